@@ -1,0 +1,56 @@
+// Opens and closes every section window many times through the main menu's handlers and
+// reports how much resident memory grew. Usage: bench_open_close [cycles] (default 1000).
+#include "app/GeneralForm.h"
+#include "app/Startup.h"
+#include "toolkit/Application.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+static long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+static void openAndCloseEverySection() {
+    using Opener = void (TGeneralFORM::*)();
+    static const Opener openers[] = {
+        &TGeneralFORM::Button6Click,  &TGeneralFORM::Button7Click,   &TGeneralFORM::FibonachiClick,
+        &TGeneralFORM::AnalizButtonClick, &TGeneralFORM::FraktClick, &TGeneralFORM::Button1Click,
+        &TGeneralFORM::Button10Click, &TGeneralFORM::Button15Click,  &TGeneralFORM::Button3Click,
+        &TGeneralFORM::Button16Click, &TGeneralFORM::Button20Click,  &TGeneralFORM::CalkuClick,
+    };
+    for (Opener open : openers) {
+        (GeneralFORM->*open)();
+        Application->ProcessMessages();
+        QWidget* shown = QApplication::activeWindow();
+        if (shown && shown != GeneralFORM)
+            shown->hide();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
+    CreateWindows();
+    Application->MainForm()->Show();
+    // Warm up caches (fonts, pictures, styles) before the first reading.
+    for (int i = 0; i < 20; ++i)
+        openAndCloseEverySection();
+    const long before = residentKiB();
+    for (int i = 0; i < cycles; ++i)
+        openAndCloseEverySection();
+    const long after = residentKiB();
+    std::printf("open/close cycles of every section window: %d\n", cycles);
+    std::printf("resident memory before: %ld KiB, after: %ld KiB, growth: %ld KiB (%.2f MiB)\n",
+                before, after, after - before, (after - before) / 1024.0);
+    return 0;
+}

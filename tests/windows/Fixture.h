@@ -1,0 +1,37 @@
+// Starts the program as main() does (application object, every window, the main window
+// shown) on the offscreen platform, with a sink that records message boxes instead of
+// showing them. Each window test is one program: ARIFMORA_TEST_MAIN(TestClass).
+#pragma once
+
+#include "app/GeneralForm.h"
+#include "app/Startup.h"
+#include "toolkit/Application.h"
+#include "toolkit/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QTest>
+
+namespace Fixture {
+
+void Start();
+
+// Message boxes shown since the last call, oldest first.
+QList<ShownMessage> TakeMessages();
+
+// Clicks a button as the pupil would: it must be visible, and the click goes through Qt.
+void Click(QAbstractButton* button);
+
+// Runs every pending deferred deletion, as the event loop would between events.
+void FlushDeletes();
+
+} // namespace Fixture
+
+#define ARIFMORA_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char** argv) {                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        TApplication application(argc, argv);                                                      \
+        Fixture::Start();                                                                          \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,52 @@
+// The application object: title, ownership of every window, the open-section protocol,
+// one pass of event dispatch, and termination.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class TForm;
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    static QString Title();
+
+    // Creates a hidden window owned by the application and stores it in its reference.
+    // The first window created becomes the main window; the others are its children.
+    template <class W> void CreateForm(W*& reference) {
+        W* form = new W(m_mainForm);
+        if (!m_mainForm)
+            m_mainForm = form;
+        reference = form;
+    }
+
+    TForm* MainForm() const { return m_mainForm; }
+
+    // Shows the main window and runs the event loop until Terminate.
+    int Run();
+
+    // Dispatches every pending event once, for handlers that keep working while the
+    // program stays responsive.
+    void ProcessMessages();
+
+    // Ends the event loop once the running handlers return; every window disappears at once.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    // Last resort: a handler that did not go through TForm::Run still never throws into Qt.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    TForm* m_mainForm = nullptr;
+    bool m_terminated = false;
+};
+
+extern TApplication* Application;
+
+// Closes the current instance of W, creates a fresh one from its design, makes it current
+// and shows it. The old instance is released once none of its handlers is running.
+template <class W> void OpenSection(W*& current);

@@ -1,0 +1,15 @@
+// A drop-down list of the sixteen standard colours, each shown as a swatch with its name.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+
+class TColorBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QColor selected READ selected WRITE setSelected)
+public:
+    explicit TColorBox(QWidget* parent = nullptr);
+
+    QColor selected() const;
+    void setSelected(const QColor& color); // a colour outside the sixteen is ignored
+};

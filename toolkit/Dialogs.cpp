@@ -1,0 +1,51 @@
+#include "toolkit/Dialogs.h"
+
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+
+MessageSink& sink() {
+    static MessageSink current;
+    return current;
+}
+
+void deliver(MessageKind kind, const QString& text) {
+    if (sink()) {
+        sink()({kind, text});
+        return;
+    }
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    TApplication::Title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString& text) { deliver(MessageKind::Information, text); }
+
+void ShowError(const QString& message) {
+    QString text = message;
+    if (!text.isEmpty() && text.back() > u'.')
+        text += u'.';
+    deliver(MessageKind::Error, text);
+}
+
+void ReportCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Unknown error"));
+    }
+}
+
+MessageSink SetMessageSink(MessageSink next) {
+    MessageSink previous = std::move(sink());
+    sink() = std::move(next);
+    return previous;
+}

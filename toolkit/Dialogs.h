@@ -1,0 +1,28 @@
+// The program's two kinds of message box: its own complaints and the default error report.
+// Both go through one sink, which tests replace to record what would have been shown.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+enum class MessageKind { Information, Error };
+
+struct ShownMessage {
+    MessageKind kind;
+    QString text;
+};
+
+using MessageSink = std::function<void(const ShownMessage&)>;
+
+// Modal box with the application title as caption, the text and one OK button.
+void ShowMessage(const QString& text);
+
+// The default error report: error icon, and a full stop appended to the message when its
+// last character comes after the full stop in the character table.
+void ShowError(const QString& message);
+
+// Reports the exception being handled; call only from inside a catch block.
+void ReportCurrentException();
+
+// Installs a sink and returns the previous one; an empty sink shows real message boxes.
+MessageSink SetMessageSink(MessageSink sink);

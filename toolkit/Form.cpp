@@ -1,0 +1,115 @@
+#include "toolkit/Form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <limits>
+
+TForm::TForm(QWidget* parent, Placement placement)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_placement(placement) {
+    SetBackground(Qt::white);
+}
+
+void TForm::SetBackground(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void TForm::FinishSetup() {
+    setFixedSize(size());
+
+    // Designs give sizes in points at 96 dots per inch; pixel sizes keep every layout
+    // where it was designed whatever the screen's dpi. A "pixelSize" property wins.
+    QList<QWidget*> widgets{this};
+    widgets += findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        QFont font = w->font();
+        const QVariant pixels = w->property("pixelSize");
+        if (pixels.isValid())
+            font.setPixelSize(pixels.toInt());
+        else if (font.pointSizeF() > 0)
+            font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
+        else
+            continue;
+        w->setFont(font);
+    }
+    // A one-line label is never narrower than its text (the designed widths were measured
+    // in another font; the substitute may be a few pixels wider).
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+        if (needed > label->width())
+            label->resize(needed, label->height());
+    }
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true); // Enter on a focused button presses it
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TForm::Close() {
+    if (this == Application->MainForm())
+        Application->Terminate();
+    else
+        hide();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    // A close request from the window system acts like the window's own close button.
+    event->ignore();
+    Run([this] { Close(); });
+}
+
+void TForm::Show() {
+    if (!m_placed) {
+        place();
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    if (!focusWidget())
+        focusFirstControl();
+}
+
+void TForm::place() {
+    if (m_placement == Placement::ScreenCenter) {
+        const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+    // Designed windows keep the position of their design; the others are placed by the
+    // window system.
+}
+
+void TForm::focusFirstControl() {
+    if (m_activeControl) {
+        m_activeControl->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm::Release() {
+    hide();
+    m_released = true;
+    if (m_running == 0)
+        deleteLater();
+}
+
+void TForm::leave() {
+    // A window replaced while one of its handlers ran (a drawing that dispatches events)
+    // is destroyed only now that the last of them has returned.
+    if (--m_running == 0 && m_released)
+        deleteLater();
+}

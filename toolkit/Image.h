@@ -1,0 +1,43 @@
+// A picture control: shows an image at its natural size from the top-left corner, clipped
+// to the control; or makes the control take the picture's size (autoSize); or scales a
+// larger picture down to fit, keeping its proportions (fitted), optionally centred.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool fitted READ fitted WRITE setFitted)
+    Q_PROPERTY(bool centered READ centered WRITE setCentered)
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    QString picture() const { return m_path; }
+    void setPicture(const QString& path); // a resource path; GIF shows its first frame
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool fitted() const { return m_fitted; }
+    void setFitted(bool on);
+    bool centered() const { return m_centered; }
+    void setCentered(bool on);
+
+    const QImage& image() const { return m_image; }
+    // Where the picture is drawn inside the control, after fitting and centring.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyAutoSize();
+
+    QString m_path;
+    QImage m_image;
+    bool m_autoSize = false;
+    bool m_fitted = false;
+    bool m_centered = false;
+};
