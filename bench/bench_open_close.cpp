@@ -29,9 +29,9 @@ static void openAndCloseEverySection() {
     for (Opener open : openers) {
         (GeneralFORM->*open)();
         Application->ProcessMessages();
-        QWidget* shown = QApplication::activeWindow();
-        if (shown && shown != GeneralFORM)
-            shown->hide();
+        for (QWidget* w : GeneralFORM->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isWindow())
+                w->hide();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
