@@ -133,6 +133,19 @@ void TestShell::startState() {
     QCOMPARE(visiblePanels(), QStringList{"MenuRam"});
     QVERIFY(GeneralFORM->Image2->isVisible());
     QCOMPARE(GeneralFORM->focusWidget(), GeneralFORM->NumberV);
+
+    // Keyboard order: panel by panel, and within each panel by the designed tab order.
+    QStringList order;
+    for (QWidget* w = GeneralFORM->nextInFocusChain(); w != GeneralFORM; w = w->nextInFocusChain())
+        if (qobject_cast<QPushButton*>(w))
+            order << w->objectName();
+    QCOMPARE(order, (QStringList{"Exit", "NumberV", "Help", "Primes", "Button10", "Button3", "Button15",
+                                 "Button16", "Button20", "Consta", "AnalizButton", "Calku", "Button4",
+                                 "Button2", "Fibonachi", "Frakt", "Button1", "Button6", "Button7"}));
+    const QStringList plainCursor{"Button2", "Button3", "Button1", "Button6", "Button7"};
+    for (QPushButton* button : GeneralFORM->findChildren<QPushButton*>())
+        QCOMPARE(button->cursor().shape(),
+                 plainCursor.contains(button->objectName()) ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void TestShell::panelSwitching_data() {
