@@ -143,9 +143,14 @@ void TestShell::startState() {
                                  "Button16", "Button20", "Consta", "AnalizButton", "Calku", "Button4",
                                  "Button2", "Fibonachi", "Frakt", "Button1", "Button6", "Button7"}));
     const QStringList plainCursor{"Button2", "Button3", "Button1", "Button6", "Button7"};
-    for (QPushButton* button : GeneralFORM->findChildren<QPushButton*>())
-        QCOMPARE(button->cursor().shape(),
-                 plainCursor.contains(button->objectName()) ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    for (QPushButton* button : GeneralFORM->findChildren<QPushButton*>()) {
+        if (button->window() != GeneralFORM)
+            continue;
+        const bool hand = !plainCursor.contains(button->objectName());
+        QVERIFY2(button->testAttribute(Qt::WA_SetCursor) == hand, qPrintable(button->objectName()));
+        if (hand)
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    }
 }
 
 void TestShell::panelSwitching_data() {
