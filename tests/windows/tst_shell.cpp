@@ -28,10 +28,12 @@ namespace {
 
 const QString title = QStringLiteral("Интерактивный справочник \"Арифмора\"");
 
+// Section windows are children of the main window too; only its own buttons count here.
 QPushButton* menuButton(const QString& name) {
-    auto* button = GeneralFORM->findChild<QPushButton*>(name);
-    Q_ASSERT_X(button, "menuButton", qPrintable(name));
-    return button;
+    for (auto* button : GeneralFORM->findChildren<QPushButton*>(name))
+        if (button->window() == GeneralFORM)
+            return button;
+    qFatal("no main-menu button %s", qPrintable(name));
 }
 
 QStringList visiblePanels() {
