@@ -39,7 +39,7 @@ QPushButton* menuButton(const QString& name) {
 QStringList visiblePanels() {
     QStringList names;
     for (auto* panel : GeneralFORM->findChildren<QGroupBox*>())
-        if (panel->isVisible())
+        if (panel->isVisible() && panel->window() == GeneralFORM)
             names << panel->objectName();
     names.sort();
     return names;
