@@ -17,7 +17,8 @@ read_box() {
     xclip -o -selection clipboard
 }
 
-# Opens a page by main menu clicks (each "X,Y"), checks its size, and returns its window id.
+# Opens a page by main menu clicks (each "X,Y"; the menu's panels stay as the previous
+# clicks left them), checks its size, and returns its window id.
 open_page() {
     local caption=$1 size=$2
     shift 2
@@ -38,20 +39,20 @@ close_page() {
 # Reference pages.
 win=$(open_page ' - Простые числа$' 770x370 125,116 328,116 527,116 722,117)
 close_page "$win" ' - Простые числа$' 696 332
-win=$(open_page ' - Составные числа$' 686x365 125,116 328,116 527,179)
+win=$(open_page ' - Составные числа$' 686x365 527,179)
 close_page "$win" ' - Составные числа$' 612 344
-win=$(open_page ' - Фигурные числа$' 827x382 125,116 328,116 527,148)
+win=$(open_page ' - Фигурные числа$' 827x382 527,148)
 close_page "$win" ' - Фигурные числа$' 769 364
-win=$(open_page ' - Фрактал$' 912x431 125,116 329,210 528,146)
+win=$(open_page ' - Фрактал$' 912x431 329,210 528,146)
 close_page "$win" ' - Фрактал$' 857 412
-win=$(open_page ' - Константа Непера$' 922x426 125,116 328,179 568,148)
+win=$(open_page ' - Константа Непера$' 922x426 328,179 568,148)
 [ "$(read_box "$win" 450 366 | head -c 23)" = "2,7182818284 5904523536" ] || fail "e decimals"
 close_page "$win" ' - Константа Непера$' 846 395
-win=$(open_page ' - Золотое Сечение$' 852x414 125,116 328,179 568,179)
+win=$(open_page ' - Золотое Сечение$' 852x414 568,179)
 close_page "$win" ' - Золотое Сечение$' 788 395
 
 # The pi page and its calculator.
-pi=$(open_page ' - Константа Архимеда$' 908x441 125,116 328,179 568,116)
+pi=$(open_page ' - Константа Архимеда$' 908x441 568,116)
 decimals=$(read_box "$pi" 450 391)
 [ "${#decimals}" = 1101 ] || fail "pi box holds ${#decimals} characters"
 [ "${decimals:0:23}" = "3,1415926535 8979323846" ] || fail "pi decimals start ${decimals:0:23}"
