@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 #include "lessons/calculator.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -175,7 +174,7 @@ bool TForm666::eventFilter(QObject* watched, QEvent* event) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     // A key that its control does not want travels on to the window; it counts only where it
     // was typed.
-    QWidget* typedInto = QApplication::focusWidget();
+    QWidget* typedInto = focusWidget();
     if (watched != (typedInto ? typedInto : this))
         return false;
     const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
