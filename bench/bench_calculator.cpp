@@ -18,7 +18,9 @@
 
 namespace {
 
-QString Digits(qsizetype length) { return QString(length, u'7'); }
+QString Digits(qsizetype length) {
+    return QString(length, u'7');
+}
 
 // The calculator routine alone: one digit appended to a display of that length.
 void EngineDigit(benchmark::State& state) {
@@ -43,6 +45,18 @@ void EngineComma(benchmark::State& state) {
         state.PauseTiming();
         display.chop(1);
         state.ResumeTiming();
+    }
+}
+
+// "=" reads the whole display: here a fraction with that many digits, a valid number.
+void EngineEqualsOnLongFraction(benchmark::State& state) {
+    const QString typed = QStringLiteral("0,") + QString(state.range(0), u'3');
+    for (auto _ : state) {
+        QString display = typed;
+        EntryInProgress = true;
+        PendingOperation = QStringLiteral("+");
+        Calculator::Operation(display, u"=");
+        benchmark::DoNotOptimize(display.constData());
     }
 }
 
@@ -95,6 +109,7 @@ public:
 
 BENCHMARK(EngineDigit)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineComma)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineEqualsOnLongFraction)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowTypedDigit)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NaiveLineEditDigit)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

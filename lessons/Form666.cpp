@@ -221,12 +221,13 @@ void TForm666::SetStage(int stage) {
     // The stage is nothing but which exercise controls are visible: one bit per stage.
     enum : unsigned { S1 = 1, S2 = 2, S3 = 4, S4 = 8, S5 = 16 };
     const std::pair<QWidget*, unsigned> visibility[] = {
-        {lbl2, S1},  {lbl3, S1},       {lbl4, S1},       {lbl5, S1},       {lbl7, S2},
-        {lbl8, S2},  {lbl10, S3},      {lbl11, S3},      {lbl12, S3},      {lbl6, S4 | S5},
-        {lbl13, S4 | S5}, {lbl14, S4 | S5}, {lbl15, S4 | S5}, {lbl16, S4 | S5}, {lbl17, S4 | S5},
-        {lbl18, S4 | S5}, {lbl19, S4 | S5}, {lbl20, S5},  {edt1, S1 | S2 | S3}, {edt2, S4 | S5},
-        {edt3, S4 | S5},  {btn1, S1},  {btn4, S2},       {btn5, S3},       {btn3, S2},
-        {btn6, S3},  {btn7, S4},       {btn8, S4 | S5},
+        {lbl2, S1},       {lbl3, S1},       {lbl4, S1},           {lbl5, S1},
+        {lbl7, S2},       {lbl8, S2},       {lbl10, S3},          {lbl11, S3},
+        {lbl12, S3},      {lbl6, S4 | S5},  {lbl13, S4 | S5},     {lbl14, S4 | S5},
+        {lbl15, S4 | S5}, {lbl16, S4 | S5}, {lbl17, S4 | S5},     {lbl18, S4 | S5},
+        {lbl19, S4 | S5}, {lbl20, S5},      {edt1, S1 | S2 | S3}, {edt2, S4 | S5},
+        {edt3, S4 | S5},  {btn1, S1},       {btn4, S2},           {btn5, S3},
+        {btn3, S2},       {btn6, S3},       {btn7, S4},           {btn8, S4 | S5},
     };
     const unsigned bit = 1u << (stage - 1);
     for (const auto& [control, stages] : visibility)

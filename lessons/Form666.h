@@ -56,7 +56,7 @@ private:
     void SetStage(int stage);
 
     QPushButton* Button16 = nullptr; // "=", pressed when a lesson window is created
-    QList<QPushButton*> m_keys;     // in keypad order, which is also the tab order
+    QList<QPushButton*> m_keys;      // in keypad order, which is also the tab order
     QHash<QChar, QPushButton*> m_keyForCharacter;
     QSet<QObject*> m_typingTargets; // where typed characters drive the calculator
 };

@@ -104,8 +104,7 @@ void TestCalculator::keySequences_data() {
     row("second comma ignored", {{"1 , 2 , 3", "1,23"}});
     row("leading zeros on zero", {{"0 0 7", "7"}});
     row("zero starting a new number stays", {{"5 + 0 7", "07"}, {"=", "12"}});
-    row("comma after operation key",
-        {{"5 + ,", "5,"}, {"3", "3"}, {"=", "8"}});
+    row("comma after operation key", {{"5 + ,", "5,"}, {"3", "3"}, {"=", "8"}});
     row("sqrt then continue", {{"1 6 sqrt", "4"}, {"+ 1 =", "5"}});
     row("unary replaces left operand", {{"5 + 9 sqrt =", "6"}});
     row("digits append to unary result", {{"9 sqrt 1", "31"}});
@@ -127,15 +126,15 @@ void TestCalculator::keySequences_data() {
         "'Делить на 0 нельзя' is not a valid floating point value");
     // Beyond the rows above.
     row("negative zero shows 0", {{"-/+", "0"}});
-    row("overflow by squaring", {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr", "1E224"}, {"Sqr", "1E224"}},
+    row("overflow by squaring",
+        {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr", "1E224"}, {"Sqr", "1E224"}},
         "Floating point overflow");
     row("overflow by multiplying",
         {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr * 1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr =", "1E224"}},
         "Floating point overflow");
     row("underflow is silent",
         {{"1 / 1 0 0 0 0 0 0 0 = Sqr Sqr Sqr Sqr Sqr", "1E-224"}, {"Sqr", "0"}});
-    row("comma after scientific result",
-        {{"1 0 0 0 0 0 0 0 Sqr Sqr ,", "1E28,"}, {"=", "1E28,"}},
+    row("comma after scientific result", {{"1 0 0 0 0 0 0 0 Sqr Sqr ,", "1E28,"}, {"=", "1E28,"}},
         "'1E28,' is not a valid floating point value");
 }
 
@@ -160,17 +159,21 @@ void TestCalculator::failingKeysChangeNothing_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("error");
     const QString notNumber = QStringLiteral("'%1' is not a valid floating point value");
-    QTest::newRow("operation on division message")
-        << "7 / 0 = 5 + 2 / 0 = 3 -/+ * 7 / 0 =" << "sqrt" << notNumber.arg(DivisionMessage);
+    QTest::newRow("operation on division message") << "7 / 0 = 5 + 2 / 0 = 3 -/+ * 7 / 0 ="
+                                                   << "sqrt" << notNumber.arg(DivisionMessage);
     QTest::newRow("operation key while typing after comma on result")
-        << "1 0 0 0 0 0 0 0 Sqr Sqr ," << "+" << notNumber.arg("1E28,");
-    QTest::newRow("root of negative keeps pending and entry") << "3 * 4 -/+" << "sqrt"
+        << "1 0 0 0 0 0 0 0 Sqr Sqr ,"
+        << "+" << notNumber.arg("1E28,");
+    QTest::newRow("root of negative keeps pending and entry") << "3 * 4 -/+"
+                                                              << "sqrt"
                                                               << "Invalid floating point operation";
     QTest::newRow("overflowing completion keeps operation")
-        << "1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr * 1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr" << "-"
+        << "1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr * 1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr"
+        << "-"
         << "Floating point overflow";
     QTest::newRow("overflowing division")
-        << "1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr / 0 ," + QString(" 0").repeated(90) + " 1" << "="
+        << "1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr / 0 ," + QString(" 0").repeated(90) + " 1"
+        << "="
         << "Floating point overflow";
 }
 
@@ -202,7 +205,8 @@ void TestCalculator::longEntries() {
     for (int i = 0; i < 100000; ++i)
         Press(display, "7");
     QCOMPARE(display.size(), 100000);
-    QCOMPARE(Press(display, "="), QStringLiteral("'%1' is not a valid floating point value").arg(display));
+    QCOMPARE(Press(display, "="),
+             QStringLiteral("'%1' is not a valid floating point value").arg(display));
 
     // Many digits after the comma are a perfectly good number.
     display = FreshWindow();
@@ -215,8 +219,8 @@ void TestCalculator::longEntries() {
 
 void TestCalculator::randomKeysKeepAllowedStates() {
     // Digits weighted so that numbers of every size come up; Sqr often enough to overflow.
-    const QStringList keys{"0", "1", "2", "5", "9", "9", ",", "+", "-", "*", "/", "/",
-                           "=", "=", "C", "sqrt", "Sqr", "Sqr", "-/+"};
+    const QStringList keys{"0", "1", "2", "5", "9", "9",    ",",   "+",   "-",  "*",
+                           "/", "/", "=", "=", "C", "sqrt", "Sqr", "Sqr", "-/+"};
     const QStringList operations{"=", "+", "-", "*", "/"};
     const QRegularExpression shownNumber(QStringLiteral("^-?\\d+(,\\d*)?(E-?\\d+(,\\d*)?)?$"));
     const QRegularExpression conversionError(
@@ -231,7 +235,9 @@ void TestCalculator::randomKeysKeepAllowedStates() {
             const State before = Snapshot(display);
             const QString error = Press(display, key);
             const QString trail = QStringLiteral("sequence %1 key %2 (%3) display '%4'")
-                                      .arg(sequence).arg(i).arg(key, before.display);
+                                      .arg(sequence)
+                                      .arg(i)
+                                      .arg(key, before.display);
             if (!error.isEmpty()) {
                 ++errors;
                 const auto match = conversionError.match(error);

@@ -26,7 +26,9 @@ TForm666* OpenFresh() {
     return Form666;
 }
 
-QString Shown() { return Form666->Edit1->text(); }
+QString Shown() {
+    return Form666->Edit1->text();
+}
 
 QPushButton* Key(const QString& caption) {
     for (QPushButton* key : Form666->findChildren<QPushButton*>())
@@ -58,21 +60,26 @@ QStringList MessageTexts() {
     return texts;
 }
 
-const QStringList ExerciseControls{"lbl2",  "lbl3",  "lbl4",  "lbl5",  "lbl7", "lbl8", "lbl10",
+const QStringList ExerciseControls{"lbl2",  "lbl3",  "lbl4",  "lbl5",  "lbl7",  "lbl8",  "lbl10",
                                    "lbl11", "lbl12", "lbl6",  "lbl13", "lbl14", "lbl15", "lbl16",
-                                   "lbl17", "lbl18", "lbl19", "lbl20", "edt1", "edt2", "edt3",
-                                   "btn1",  "btn4",  "btn5",  "btn3",  "btn6", "btn7", "btn8"};
+                                   "lbl17", "lbl18", "lbl19", "lbl20", "edt1",  "edt2",  "edt3",
+                                   "btn1",  "btn4",  "btn5",  "btn3",  "btn6",  "btn7",  "btn8"};
 
 // The exercise controls each stage shows (lbl1 is always there).
 QStringList StageControls(int stage) {
     const QStringList puzzle{"lbl6",  "lbl13", "lbl14", "lbl15", "lbl16", "lbl17",
                              "lbl18", "lbl19", "edt2",  "edt3",  "btn8"};
     switch (stage) {
-    case 1: return {"lbl2", "lbl3", "lbl4", "lbl5", "edt1", "btn1"};
-    case 2: return {"lbl7", "lbl8", "edt1", "btn4", "btn3"};
-    case 3: return {"lbl10", "lbl11", "lbl12", "edt1", "btn5", "btn6"};
-    case 4: return puzzle + QStringList{"btn7"};
-    default: return puzzle + QStringList{"lbl20"};
+    case 1:
+        return {"lbl2", "lbl3", "lbl4", "lbl5", "edt1", "btn1"};
+    case 2:
+        return {"lbl7", "lbl8", "edt1", "btn4", "btn3"};
+    case 3:
+        return {"lbl10", "lbl11", "lbl12", "edt1", "btn5", "btn6"};
+    case 4:
+        return puzzle + QStringList{"btn7"};
+    default:
+        return puzzle + QStringList{"lbl20"};
     }
 }
 
@@ -83,7 +90,8 @@ int Stage() {
             shown << name;
     for (int stage = 1; stage <= 5; ++stage) {
         QStringList expected = StageControls(stage);
-        if (QSet<QString>(expected.begin(), expected.end()) == QSet<QString>(shown.begin(), shown.end()))
+        if (QSet<QString>(expected.begin(), expected.end()) ==
+            QSet<QString>(shown.begin(), shown.end()))
             return stage;
     }
     qWarning() << "no stage shows" << shown;
@@ -97,6 +105,13 @@ const QString WrongAnswer = QStringLiteral("message: Вы произвели н�
 class TestForm666 : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // The lesson window created hidden at start-up has pressed "=" and nothing else.
+        QVERIFY(Form666 && !Form666->isVisible());
+        QCOMPARE(PendingOperation, QStringLiteral("="));
+        QCOMPARE(EntryInProgress, false);
+        QCOMPARE(Accumulator, 0.0);
+    }
     void init() {
         OpenFresh();
         Fixture::TakeMessages();
@@ -209,20 +224,22 @@ void TestForm666::lessonTextFitsLeftOfCalculator() {
     }
     // Texts are kept exactly, doubled and edge spaces included.
     QCOMPARE(Form666->lbl5->text(),
-             QStringLiteral(" из получившихся значений в поле чтобы проверить правильность вычислений."));
+             QStringLiteral(
+                 " из получившихся значений в поле чтобы проверить правильность вычислений."));
     QCOMPARE(Form666->lbl13->text(),
-             QStringLiteral("К одному купцу, очень богатому, как-то пришёл  человек с очень  странным "));
+             QStringLiteral(
+                 "К одному купцу, очень богатому, как-то пришёл  человек с очень  странным "));
     QVERIFY(Form666->lbl1->font().bold() && Form666->lbl20->font().bold());
     QVERIFY(!Form666->lbl2->font().bold());
 }
 
 void TestForm666::tabOrder() {
     const QStringList expected{
-        "Edit1",    "Digit1",   "Digit2",   "Digit3",  "Digit4",  "Digit5", "Digit6",  "Digit7",
-        "Digit8",   "Digit9",   "Digit0",   "Zap",     "Button12", "Button13", "Button14",
-        "Button15", "Button16", "Button17", "Button1", "Button2", "Button3", "btn2",    "edt1",
-        "btn1",     "btn4",     "btn3",     "btn5",    "btn6",    "btn7",   "btn8",    "edt2",
-        "edt3"};
+        "Edit1",    "Digit1",   "Digit2",   "Digit3",   "Digit4",  "Digit5",   "Digit6",
+        "Digit7",   "Digit8",   "Digit9",   "Digit0",   "Zap",     "Button12", "Button13",
+        "Button14", "Button15", "Button16", "Button17", "Button1", "Button2",  "Button3",
+        "btn2",     "edt1",     "btn1",     "btn4",     "btn3",    "btn5",     "btn6",
+        "btn7",     "btn8",     "edt2",     "edt3"};
     QStringList chain;
     QWidget* w = Form666->Edit1;
     do {
@@ -236,14 +253,22 @@ void TestForm666::tabOrder() {
 void TestForm666::clickedSequences_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("display");
-    QTest::newRow("left to right") << "2 + 3 * 4 =" << "20";
-    QTest::newRow("division by zero then continue") << "7 / 0 = + 1 =" << "8";
-    QTest::newRow("comma after operation") << "5 + , 3 =" << "8";
-    QTest::newRow("unary replaces left operand") << "5 + 9 sqrt =" << "6";
-    QTest::newRow("clear keeps pending operation") << "2 * C 5 =" << "0";
-    QTest::newRow("two thirds") << "2 / 3 =" << "0,666666666666667";
-    QTest::newRow("nines") << "1 2 3 4 5 6 7 8 9 * 9 =" << "1111111101";
-    QTest::newRow("zero in front") << "5 + 0 7" << "07";
+    QTest::newRow("left to right") << "2 + 3 * 4 ="
+                                   << "20";
+    QTest::newRow("division by zero then continue") << "7 / 0 = + 1 ="
+                                                    << "8";
+    QTest::newRow("comma after operation") << "5 + , 3 ="
+                                           << "8";
+    QTest::newRow("unary replaces left operand") << "5 + 9 sqrt ="
+                                                 << "6";
+    QTest::newRow("clear keeps pending operation") << "2 * C 5 ="
+                                                   << "0";
+    QTest::newRow("two thirds") << "2 / 3 ="
+                                << "0,666666666666667";
+    QTest::newRow("nines") << "1 2 3 4 5 6 7 8 9 * 9 ="
+                           << "1111111101";
+    QTest::newRow("zero in front") << "5 + 0 7"
+                                   << "07";
 }
 
 void TestForm666::clickedSequences() {
@@ -256,12 +281,18 @@ void TestForm666::clickedSequences() {
 void TestForm666::typedCharacters_data() {
     QTest::addColumn<QString>("characters");
     QTest::addColumn<QString>("display");
-    QTest::newRow("enter on the display is equals") << "2+3\r" << "5";
-    QTest::newRow("equals sign is no key") << "2+3=" << "3";
-    QTest::newRow("point is the comma") << ".5*2\r" << "1";
-    QTest::newRow("comma") << "1,25-1\r" << "0,25";
-    QTest::newRow("division and multiplication") << "9/4*2\r" << "4,5";
-    QTest::newRow("letters, space and C do nothing") << "7C c x 8" << "78";
+    QTest::newRow("enter on the display is equals") << "2+3\r"
+                                                    << "5";
+    QTest::newRow("equals sign is no key") << "2+3="
+                                           << "3";
+    QTest::newRow("point is the comma") << ".5*2\r"
+                                        << "1";
+    QTest::newRow("comma") << "1,25-1\r"
+                           << "0,25";
+    QTest::newRow("division and multiplication") << "9/4*2\r"
+                                                 << "4,5";
+    QTest::newRow("letters, space and C do nothing") << "7C c x 8"
+                                                     << "78";
 }
 
 void TestForm666::typedCharacters() {
@@ -316,12 +347,18 @@ void TestForm666::errorsReportedAndNothingChanges_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QString>("message");
-    QTest::newRow("root of negative") << "4 -/+" << "sqrt" << "Invalid floating point operation.";
+    QTest::newRow("root of negative") << "4 -/+"
+                                      << "sqrt"
+                                      << "Invalid floating point operation.";
     QTest::newRow("division message is no number")
-        << "7 / 0 =" << "sqrt" << "'Делить на 0 нельзя' is not a valid floating point value.";
-    QTest::newRow("scientific with comma") << "1 0 0 0 0 0 0 0 Sqr Sqr ," << "*"
+        << "7 / 0 ="
+        << "sqrt"
+        << "'Делить на 0 нельзя' is not a valid floating point value.";
+    QTest::newRow("scientific with comma") << "1 0 0 0 0 0 0 0 Sqr Sqr ,"
+                                           << "*"
                                            << "'1E28,' is not a valid floating point value.";
-    QTest::newRow("overflow") << "1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr" << "Sqr"
+    QTest::newRow("overflow") << "1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr"
+                              << "Sqr"
                               << "Floating point overflow.";
 }
 
@@ -358,9 +395,15 @@ void TestForm666::reopeningMidTypingCompletesOutOfSight_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("afterReopening");
     QTest::addColumn<QString>("display");
-    QTest::newRow("pending addition") << "2 + 3" << "+ 1 =" << "6";
-    QTest::newRow("pending division by zero") << "7 / 0" << "+ 1 =" << "8";
-    QTest::newRow("number only") << "4 2" << "* 2 =" << "84";
+    QTest::newRow("pending addition") << "2 + 3"
+                                      << "+ 1 ="
+                                      << "6";
+    QTest::newRow("pending division by zero") << "7 / 0"
+                                              << "+ 1 ="
+                                              << "8";
+    QTest::newRow("number only") << "4 2"
+                                 << "* 2 ="
+                                 << "84";
 }
 
 void TestForm666::reopeningMidTypingCompletesOutOfSight() {
@@ -382,8 +425,7 @@ void TestForm666::reopeningMidTypingWithBadNumberStillOpens() {
     Click("1 0 0 0 0 0 0 0 Sqr Sqr , Выход");
     const TForm666* previous = Form666;
     Fixture::Click(GeneralFORM->Calku);
-    QCOMPARE(MessageTexts(),
-             QStringList{"error: '1E28,' is not a valid floating point value."});
+    QCOMPARE(MessageTexts(), QStringList{"error: '1E28,' is not a valid floating point value."});
     QVERIFY(Form666 != previous);
     QVERIFY(Form666->isVisible());
     QCOMPARE(Shown(), QStringLiteral("0"));
@@ -444,30 +486,50 @@ void TestForm666::answers_data() {
     QTest::addColumn<QString>("message");
     const QString notInteger = QStringLiteral("error: '%1' is not a valid integer value.");
     const QString notNumber = QStringLiteral("error: '%1' is not a valid floating point value.");
-    QTest::newRow("1 right") << 1 << "87654321" << "" << 2 << "";
-    QTest::newRow("1 leading zero") << 1 << "087654321" << "" << 2 << "";
-    QTest::newRow("1 leading blanks") << 1 << "  87654321" << "" << 2 << "";
-    QTest::newRow("1 hexadecimal") << 1 << "$5397FB1" << "" << 2 << "";
-    QTest::newRow("1 reversed") << 1 << "12345678" << "" << 1 << WrongAnswer;
-    QTest::newRow("1 empty") << 1 << "" << "" << 1 << notInteger.arg("");
-    QTest::newRow("1 spaces inside") << 1 << "87 654 321" << "" << 1 << notInteger.arg("87 654 321");
-    QTest::newRow("1 trailing blank") << 1 << "87654321 " << "" << 1 << notInteger.arg("87654321 ");
-    QTest::newRow("1 beyond 32 bits") << 1 << "4382370625" << "" << 1 << notInteger.arg("4382370625");
-    QTest::newRow("1 fraction") << 1 << "87654321,0" << "" << 1 << notInteger.arg("87654321,0");
-    QTest::newRow("2 right") << 2 << "99999999" << "" << 3 << "";
-    QTest::newRow("3 right") << 3 << "123456789" << "" << 4 << "";
-    QTest::newRow("3 negative") << 3 << "-123456789" << "" << 3 << WrongAnswer;
-    QTest::newRow("4 right") << 4 << "1500000" << "10737418" << 5 << "";
-    QTest::newRow("4 with fraction zeros") << 4 << "1500000,0" << "10737418,00" << 5 << "";
-    QTest::newRow("4 exponent and blanks") << 4 << " 1,5E6 " << "+10737418" << 5 << "";
-    QTest::newRow("4 kopecks kept") << 4 << "1500000" << "10737418,23" << 4 << WrongAnswer;
-    QTest::newRow("4 first wrong, second not read") << 4 << "1550000" << "" << 4 << WrongAnswer;
-    QTest::newRow("4 first right, second empty") << 4 << "1500000" << "" << 4 << notNumber.arg("");
-    QTest::newRow("4 first not a number") << 4 << "1 500 000" << "10737418" << 4
-                                          << notNumber.arg("1 500 000");
-    QTest::newRow("4 point is no separator") << 4 << "1500000.0" << "10737418" << 4
-                                             << notNumber.arg("1500000.0");
-    QTest::newRow("4 huge") << 4 << "1E5000" << "10737418" << 4 << notNumber.arg("1E5000");
+    QTest::newRow("1 right") << 1 << "87654321"
+                             << "" << 2 << "";
+    QTest::newRow("1 leading zero") << 1 << "087654321"
+                                    << "" << 2 << "";
+    QTest::newRow("1 leading blanks") << 1 << "  87654321"
+                                      << "" << 2 << "";
+    QTest::newRow("1 hexadecimal") << 1 << "$5397FB1"
+                                   << "" << 2 << "";
+    QTest::newRow("1 reversed") << 1 << "12345678"
+                                << "" << 1 << WrongAnswer;
+    QTest::newRow("1 empty") << 1 << ""
+                             << "" << 1 << notInteger.arg("");
+    QTest::newRow("1 spaces inside") << 1 << "87 654 321"
+                                     << "" << 1 << notInteger.arg("87 654 321");
+    QTest::newRow("1 trailing blank") << 1 << "87654321 "
+                                      << "" << 1 << notInteger.arg("87654321 ");
+    QTest::newRow("1 beyond 32 bits") << 1 << "4382370625"
+                                      << "" << 1 << notInteger.arg("4382370625");
+    QTest::newRow("1 fraction") << 1 << "87654321,0"
+                                << "" << 1 << notInteger.arg("87654321,0");
+    QTest::newRow("2 right") << 2 << "99999999"
+                             << "" << 3 << "";
+    QTest::newRow("3 right") << 3 << "123456789"
+                             << "" << 4 << "";
+    QTest::newRow("3 negative") << 3 << "-123456789"
+                                << "" << 3 << WrongAnswer;
+    QTest::newRow("4 right") << 4 << "1500000"
+                             << "10737418" << 5 << "";
+    QTest::newRow("4 with fraction zeros") << 4 << "1500000,0"
+                                           << "10737418,00" << 5 << "";
+    QTest::newRow("4 exponent and blanks") << 4 << " 1,5E6 "
+                                           << "+10737418" << 5 << "";
+    QTest::newRow("4 kopecks kept") << 4 << "1500000"
+                                    << "10737418,23" << 4 << WrongAnswer;
+    QTest::newRow("4 first wrong, second not read") << 4 << "1550000"
+                                                    << "" << 4 << WrongAnswer;
+    QTest::newRow("4 first right, second empty") << 4 << "1500000"
+                                                 << "" << 4 << notNumber.arg("");
+    QTest::newRow("4 first not a number") << 4 << "1 500 000"
+                                          << "10737418" << 4 << notNumber.arg("1 500 000");
+    QTest::newRow("4 point is no separator") << 4 << "1500000.0"
+                                             << "10737418" << 4 << notNumber.arg("1500000.0");
+    QTest::newRow("4 huge") << 4 << "1E5000"
+                            << "10737418" << 4 << notNumber.arg("1E5000");
 }
 
 void TestForm666::answers() {
@@ -512,7 +574,8 @@ void TestForm666::longDisplayShowsItsEnd() {
 
 void TestForm666::randomTypingAndClicks() {
     const QString characters = QStringLiteral("0123456789,.+-*/\r=C x");
-    const QStringList captions{"1", "9", "0", ",", "+", "-", "*", "/", "=", "C", "sqrt", "Sqr", "-/+"};
+    const QStringList captions{"1", "9", "0", ",",    "+",   "-",  "*",
+                               "/", "=", "C", "sqrt", "Sqr", "-/+"};
     const QRegularExpression allowed(
         QStringLiteral("^error: ('.*' is not a valid floating point value|Invalid floating point "
                        "operation|Floating point overflow)\\.$"),
