@@ -45,12 +45,18 @@ xdotool key Return
 sleep 0.3
 [ "$(read_display)" = 24,25 ] || fail "15 * 1,55 completed on reopening, + 1 shows '$(read_display)'"
 
-# A right answer moves the lesson on: "Назад" appears where nothing was.
+# A right answer moves the lesson on without a word; the same answer in the next stage is
+# wrong there, and the message box says so.
+boxes() { xdotool search --onlyvisible --name 'Арифмора' 2>/dev/null | wc -l; }
 click_at "$CALC" 92 112
 type_text 87654321
 click_at "$CALC" 476 112
-screenshot "$CALC" "$E2E_TMP/stage2.png"
-pixel=$(convert "$E2E_TMP/stage2.png" -format '%[pixel:p{300,112}]' info:)
-[ "$pixel" != "$(convert "$E2E_TMP/stage2.png" -format '%[pixel:p{290,112}]' info:)" ] ||
-    fail "stage 2 shows no Назад button"
+sleep 0.5
+[ "$(boxes)" = 1 ] || fail "the right answer of stage 1 was refused"
+click_at "$CALC" 476 112
+for _ in $(seq 50); do [ "$(boxes)" = 2 ] && break; sleep 0.1; done
+[ "$(boxes)" = 2 ] || fail "stage 2 did not refuse the answer of stage 1"
+xdotool key Return
+for _ in $(seq 50); do [ "$(boxes)" = 1 ] && break; sleep 0.1; done
+[ "$(boxes)" = 1 ] || fail "the message box did not close"
 echo PASS
