@@ -146,30 +146,33 @@ QImage Hint() {
 }
 
 // Only the top-left 33 x 33 pixels are shown beside the buttons: a coloured tile with the
-// symbol; the rest matches the panel's grey.
-QImage Symbol(QChar symbol, QColor top, QColor bottom) {
-    QImage image = Canvas(50, 50, QColor(239, 239, 239));
+// symbol, placed at `tile` so that the three tiles line up with their buttons although
+// the controls stand a pixel or two apart; the rest matches the panel.
+QImage Symbol(QChar symbol, QColor top, QColor bottom, QPoint tile) {
+    QImage image = Canvas(50, 50, QColor(252, 252, 252));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 33);
+    p.translate(tile);
+    const double size = 27;
+    QLinearGradient fill(0, 0, 0, size);
     fill.setColorAt(0, top);
     fill.setColorAt(1, bottom);
     p.setPen(QPen(bottom.darker(130), 1));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 32, 32), 5, 5);
+    p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), 5, 5);
     // Gloss on the upper half.
-    QLinearGradient gloss(0, 1, 0, 16);
+    QLinearGradient gloss(0, 1, 0, size / 2);
     gloss.setColorAt(0, QColor(255, 255, 255, 110));
     gloss.setColorAt(1, QColor(255, 255, 255, 10));
     p.setPen(Qt::NoPen);
     p.setBrush(gloss);
-    p.drawRoundedRect(QRectF(2, 1.5, 29, 14), 4, 4);
+    p.drawRoundedRect(QRectF(2, 1.5, size - 4, size / 2 - 1), 4, 4);
 
     QPainterPath path;
-    const QFont font = Font(QStringLiteral("Liberation Serif"), 28, true, true);
+    const QFont font = Font(QStringLiteral("Liberation Serif"), 24, true, true);
     path.addText(0, 0, font, QString(symbol));
     const QRectF box = path.boundingRect();
-    path.translate(16.5 - box.center().x(), 16.5 - box.center().y());
+    path.translate(size / 2 - box.center().x(), size / 2 - box.center().y());
     p.fillPath(path.translated(1, 1), QColor(0, 0, 0, 70));
     p.fillPath(path, Qt::white);
     return image;

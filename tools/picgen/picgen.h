@@ -44,7 +44,7 @@ QColor Mix(QColor a, QColor b, double t);
 QImage Header();
 QImage Cubes();
 QImage Hint();
-QImage Symbol(QChar symbol, QColor top, QColor bottom);
+QImage Symbol(QChar symbol, QColor top, QColor bottom, QPoint tile);
 QImage Icon(int size);
 // Workshops.
 QImage Polyhedron();

@@ -164,8 +164,8 @@ QImage Magnifier() {
     paper.setColorAt(1, QColor(232, 240, 250));
     p.fillRect(image.rect(), paper);
 
-    const QFont digitsFont = Font(QStringLiteral("Liberation Sans"), 104, true);
-    const QRectF digitsBox(0, 30, 350, 130);
+    const QFont digitsFont = Font(QStringLiteral("Liberation Sans"), 96, true);
+    const QRectF digitsBox(-30, 30, 350, 130);
     auto drawDigits = [&](QPainter& painter) {
         painter.setFont(digitsFont);
         painter.setPen(QColor(30, 60, 140));
@@ -173,9 +173,9 @@ QImage Magnifier() {
     };
     drawDigits(p);
 
-    const QPointF lens(196, 88);
-    const double radius = 62;
-    const QPointF handleEnd(322, 188);
+    const QPointF lens(226, 92);
+    const double radius = 60;
+    const QPointF handleEnd(336, 190);
     const QPointF handleStart = lens + (handleEnd - lens) * (radius / QLineF(lens, handleEnd).length());
 
     // The glass's shadow on the paper.
@@ -203,7 +203,7 @@ QImage Magnifier() {
     p.setClipPath(circle);
     p.fillPath(circle, QColor(235, 246, 255));
     p.translate(lens);
-    p.scale(1.55, 1.55);
+    p.scale(1.3, 1.3);
     p.translate(-lens);
     drawDigits(p);
     p.restore();
