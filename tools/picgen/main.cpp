@@ -17,6 +17,18 @@ namespace {
 
 QTextStream err(stderr);
 
+// True if some pixel is not fully opaque; only such pictures keep an alpha channel.
+bool HasTransparency(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
 bool WriteStill(const QImage& image, const QString& path) {
     if (path.endsWith(QLatin1String(".jpg"))) {
         // JPEG has no alpha: flatten onto white first.
@@ -25,7 +37,7 @@ bool WriteStill(const QImage& image, const QString& path) {
         QPainter(&rgb).drawImage(0, 0, image);
         return rgb.save(path, "JPG", 85);
     }
-    if (image.hasAlphaChannel() && path.endsWith(QLatin1String("star.png")))
+    if (HasTransparency(image))
         return image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     return image.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
 }
