@@ -13,36 +13,40 @@
 namespace {
 
 struct Expected {
-    const char* name;
-    const char* format;
+    const char *name;
+    const char *format;
     int width;
     int height;
 };
 
 const Expected kPictures[] = {
-    {"header.jpg", "jpeg", 600, 150},        {"cubes.jpg", "jpeg", 226, 206},
-    {"hint.jpg", "jpeg", 400, 50},           {"symbol_pi.jpg", "jpeg", 50, 50},
-    {"symbol_e.jpg", "jpeg", 50, 50},        {"symbol_phi.jpg", "jpeg", 50, 50},
-    {"polyhedron.jpg", "jpeg", 250, 282},    {"answer.jpg", "jpeg", 200, 100},
-    {"dice.jpg", "jpeg", 170, 113},          {"magnifier.jpg", "jpeg", 350, 200},
-    {"fractal.jpg", "jpeg", 953, 839},       {"walking_primes.gif", "gif", 605, 228},
-    {"digits.jpg", "jpeg", 300, 231},        {"mandelbrot.jpg", "jpeg", 250, 188},
-    {"wheel.gif", "gif", 720, 228},          {"pi_monument.jpg", "jpeg", 220, 165},
-    {"napier.jpg", "jpeg", 419, 519},        {"formula.png", "png", 161, 47},
-    {"star.png", "png", 200, 200},           {"icon16.png", "png", 16, 16},
-    {"icon32.png", "png", 32, 32},           {"icon48.png", "png", 48, 48},
+    {"header.jpg", "jpeg", 600, 150},     {"cubes.jpg", "jpeg", 226, 206},
+    {"hint.jpg", "jpeg", 400, 50},        {"symbol_pi.jpg", "jpeg", 50, 50},
+    {"symbol_e.jpg", "jpeg", 50, 50},     {"symbol_phi.jpg", "jpeg", 50, 50},
+    {"polyhedron.jpg", "jpeg", 250, 282}, {"answer.jpg", "jpeg", 200, 100},
+    {"dice.jpg", "jpeg", 170, 113},       {"magnifier.jpg", "jpeg", 350, 200},
+    {"fractal.jpg", "jpeg", 953, 839},    {"walking_primes.gif", "gif", 605, 228},
+    {"digits.jpg", "jpeg", 300, 231},     {"mandelbrot.jpg", "jpeg", 250, 188},
+    {"wheel.gif", "gif", 720, 228},       {"pi_monument.jpg", "jpeg", 220, 165},
+    {"napier.jpg", "jpeg", 419, 519},     {"formula.png", "png", 161, 47},
+    {"star.png", "png", 200, 200},        {"icon16.png", "png", 16, 16},
+    {"icon32.png", "png", 32, 32},        {"icon48.png", "png", 48, 48},
 };
 
-QString PathOf(const char* name) { return QStringLiteral(":/pictures/") + QLatin1String(name); }
+QString PathOf(const char *name) {
+    return QStringLiteral(":/pictures/") + QLatin1String(name);
+}
 
 // Pixels in `area` that differ clearly from the image's top-left pixel.
-int InkedPixels(const QImage& image, const QRect& area) {
+int InkedPixels(const QImage &image, const QRect &area) {
     const QColor ground = image.pixelColor(0, 0);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 90)
+            if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
+                    qAbs(c.blue() - ground.blue()) >
+                90)
                 ++count;
         }
     return count;
@@ -57,8 +61,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("size");
-        for (const Expected& e : kPictures)
-            QTest::newRow(e.name) << PathOf(e.name) << QByteArray(e.format) << QSize(e.width, e.height);
+        for (const Expected &e : kPictures)
+            QTest::newRow(e.name) << PathOf(e.name) << QByteArray(e.format)
+                                  << QSize(e.width, e.height);
     }
     void formatAndSize() {
         QFETCH(QString, path);
@@ -74,7 +79,7 @@ private slots:
     // A picture added to the resources without a row above would go unchecked.
     void everyResourceIsInTheTable() {
         QSet<QString> listed, present;
-        for (const Expected& e : kPictures)
+        for (const Expected &e : kPictures)
             listed << QLatin1String(e.name);
         for (QDirIterator it(QStringLiteral(":/pictures")); it.hasNext();)
             present << QFileInfo(it.next()).fileName();
@@ -92,7 +97,7 @@ private slots:
         const QImage star(PathOf("star.png"));
         QVERIFY(star.hasAlphaChannel());
         QCOMPARE(star.pixelColor(0, 0).alpha(), 0);
-        QCOMPARE(star.pixelColor(100, 100).alpha(), 0); // inside the inner pentagon
+        QCOMPARE(star.pixelColor(100, 100).alpha(), 0);  // inside the inner pentagon
         QVERIFY(star.pixelColor(100, 14).alpha() > 200); // the top point
     }
 
@@ -102,9 +107,11 @@ private slots:
         QTest::addColumn<QRect>("shown");
         QTest::addColumn<QRect>("cutOff");
         // The header's control starts 8 rows above the window and is 473 x 73.
-        QTest::newRow("header") << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(473, 0, 127, 150);
-        QTest::newRow("header below") << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(0, 73, 600, 77);
-        for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
+        QTest::newRow("header") << PathOf("header.jpg") << QRect(0, 8, 473, 65)
+                                << QRect(473, 0, 127, 150);
+        QTest::newRow("header below")
+            << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(0, 73, 600, 77);
+        for (const char *name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
             QTest::newRow(name) << PathOf(name) << QRect(0, 0, 33, 33) << QRect(33, 0, 17, 50);
     }
     void contentLiesInTheShownPart() {
@@ -130,22 +137,23 @@ private slots:
     }
 
     void everyPictureControlShowsItsPicture() {
-        const QList<TImage*> images = Application->MainForm()->findChildren<TImage*>();
+        const QList<TImage *> images = Application->MainForm()->findChildren<TImage *>();
         QVERIFY(!images.isEmpty());
-        for (const TImage* image : images) {
+        for (const TImage *image : images) {
             const QString where = image->window()->objectName() + "." + image->objectName();
-            QVERIFY2(!image->image().isNull(), qPrintable(where + " shows nothing: " + image->picture()));
+            QVERIFY2(!image->image().isNull(),
+                     qPrintable(where + " shows nothing: " + image->picture()));
         }
     }
 
     void everyWindowHasTheIcon() {
         const QList<int> sizes{16, 32, 48};
-        QList<QWidget*> windows{Application->MainForm()};
-        for (QWidget* w : Application->MainForm()->findChildren<TForm*>())
+        QList<QWidget *> windows{Application->MainForm()};
+        for (QWidget *w : Application->MainForm()->findChildren<TForm *>())
             windows << w;
-        for (QWidget* w : windows) {
+        for (QWidget *w : windows) {
             QList<int> available;
-            for (const QSize& s : w->windowIcon().availableSizes())
+            for (const QSize &s : w->windowIcon().availableSizes())
                 available << s.width();
             QVERIFY2(available == sizes, qPrintable(w->objectName()));
         }

@@ -36,8 +36,10 @@ QImage Header() {
 
     // Pale digits floating to the right of the name.
     Lcg random(73);
-    const QColor tints[] = {QColor(120, 170, 235), QColor(245, 170, 90), QColor(130, 200, 140), QColor(220, 130, 190)};
-    const QString symbols = QStringLiteral("12357") + QChar(0x03C0) + QStringLiteral("e9") + QChar(0x03C6) + QStringLiteral("80");
+    const QColor tints[] = {QColor(120, 170, 235), QColor(245, 170, 90), QColor(130, 200, 140),
+                            QColor(220, 130, 190)};
+    const QString symbols = QStringLiteral("12357") + QChar(0x03C0) + QStringLiteral("e9") +
+                            QChar(0x03C6) + QStringLiteral("80");
     for (int i = 0; i < 11; ++i) {
         const double x = 236 + i * 21 + random.Between(-2, 2);
         const double y = 36 + 7 * std::sin(i * 0.9) + random.Between(-2, 2);
@@ -46,7 +48,8 @@ QImage Header() {
         p.save();
         p.translate(x, y);
         p.rotate(random.Between(-18, 18));
-        p.setFont(Font(QStringLiteral("Liberation Serif"), int(random.Between(18, 24)), true, true));
+        p.setFont(
+            Font(QStringLiteral("Liberation Serif"), int(random.Between(18, 24)), true, true));
         p.setPen(c);
         p.drawText(QPointF(0, 0), symbols.mid(i, 1));
         p.restore();
@@ -57,8 +60,8 @@ QImage Header() {
     QLinearGradient blue(0, 12, 0, 42);
     blue.setColorAt(0, QColor(60, 120, 220));
     blue.setColorAt(1, QColor(15, 45, 140));
-    DrawShadowedText(p, QPointF(10, 40), QStringLiteral("Арифмора"), title, blue, QColor(0, 0, 40, 120),
-                     QPointF(3, 3), 3);
+    DrawShadowedText(p, QPointF(10, 40), QStringLiteral("Арифмора"), title, blue,
+                     QColor(0, 0, 40, 120), QPointF(3, 3), 3);
 
     // The invitation, one sentence over two lines.
     p.setFont(Font(QStringLiteral("Liberation Sans"), 13, false, true));
@@ -70,7 +73,7 @@ QImage Header() {
 
 // A digit on a cube face, in the face's 100 x 100 square, darkened with the face.
 static Decoration DigitDecoration(int digit, QColor colour, double turn = 0) {
-    return [=](QPainter& p, double shade) {
+    return [=](QPainter &p, double shade) {
         const double k = std::min(1.0, 0.55 + 0.45 * shade);
         p.translate(50, 50);
         p.rotate(turn);
@@ -100,17 +103,33 @@ QImage Cubes() {
     // Faces: front, right, back, left, top, bottom.
     QList<Solid> cubes{
         Cube({-0.62, 0.45, 0}, 1, 0.18, white,
-             {DigitDecoration(1, red), DigitDecoration(5, red), {}, DigitDecoration(2, red),
-              DigitDecoration(4, red, 10), {}}),
+             {DigitDecoration(1, red),
+              DigitDecoration(5, red),
+              {},
+              DigitDecoration(2, red),
+              DigitDecoration(4, red, 10),
+              {}}),
         Cube({0.58, 0.55, 0}, 1, -0.12, white,
-             {DigitDecoration(2, blue), DigitDecoration(6, blue), {}, DigitDecoration(8, blue),
-              DigitDecoration(9, blue, -5), {}}),
+             {DigitDecoration(2, blue),
+              DigitDecoration(6, blue),
+              {},
+              DigitDecoration(8, blue),
+              DigitDecoration(9, blue, -5),
+              {}}),
         Cube({0.25, -0.85, 0}, 1, 0.42, white,
-             {DigitDecoration(3, green), DigitDecoration(1, green), {}, DigitDecoration(5, green),
-              DigitDecoration(6, green, 20), {}}),
+             {DigitDecoration(3, green),
+              DigitDecoration(1, green),
+              {},
+              DigitDecoration(5, green),
+              DigitDecoration(6, green, 20),
+              {}}),
         Cube({-0.05, 0.5, 1.0}, 1, 0.05, white,
-             {DigitDecoration(8, orange), DigitDecoration(3, orange), {}, DigitDecoration(9, orange),
-              DigitDecoration(7, orange, -8), {}}),
+             {DigitDecoration(8, orange),
+              DigitDecoration(3, orange),
+              {},
+              DigitDecoration(9, orange),
+              DigitDecoration(7, orange, -8),
+              {}}),
     };
     const Camera camera({-3.0, -5.6, 4.3}, {0.0, 0.05, 0.82}, 370, {113, 104});
     Light light;
@@ -185,8 +204,8 @@ QImage Icon(int size) {
     const int k = size / 16;
     const QColor blue(25, 80, 210);
     auto cell = [&](int x, int y, int w, int h) { p.fillRect(x * k, y * k, w * k, h * k, blue); };
-    cell(7, 1, 2, 10); // the plus sign's upright
-    cell(2, 5, 12, 2); // its crossbar
+    cell(7, 1, 2, 10);  // the plus sign's upright
+    cell(2, 5, 12, 2);  // its crossbar
     cell(2, 13, 12, 2); // the bar beneath
     return image;
 }
