@@ -13,9 +13,12 @@ click_at "$MAIN" 528 116
 FR=$(wait_window 'Фракталы$') || fail "fractal window did not appear"
 [ "$(window_size "$FR")" = 985x603 ] || fail "fractal window is $(window_size "$FR")"
 
-# Share of painted (non-white) pixels of the drawing surface in a screenshot.
+# The drawing surface of a window screenshot, and the share of its painted pixels.
+surface() {
+    convert "$1" -crop 577x577+400+8 +repage "$2"
+}
 painted() {
-    convert "$1" -crop 577x577+400+8 +repage -colorspace gray -threshold 90% -format '%[fx:1-mean]' info:
+    convert "$1" -colorspace gray -threshold 90% -format '%[fx:1-mean]' info:
 }
 
 click_at "$FR" 20 368          # "Кривая дракона"
@@ -25,9 +28,11 @@ click_at "$FR" 40 466; type_text 17
 click_at "$FR" 190 484; xdotool key End   # speed 100: no pause
 xdotool mousemove --window "$FR" 332 420 click 1
 sleep 0.8
-screenshot "$FR" "$E2E_TMP/a.png"
+screenshot "$FR" "$E2E_TMP/a-window.png"
 sleep 0.7
-screenshot "$FR" "$E2E_TMP/b.png"
+screenshot "$FR" "$E2E_TMP/b-window.png"
+surface "$E2E_TMP/a-window.png" "$E2E_TMP/a.png"
+surface "$E2E_TMP/b-window.png" "$E2E_TMP/b.png"
 share=$(painted "$E2E_TMP/b.png")
 awk "BEGIN { exit !($share > 0.02) }" || fail "no dragon on the surface (painted share $share)"
 diff=$(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 || true)
@@ -39,7 +44,8 @@ HELP=$(wait_window '^Справка$') || fail "help window did not appear"
 xdotool key Return
 wait_no_window '^Справка$' || fail "help window did not close"
 sleep 0.3
-screenshot "$FR" "$E2E_TMP/c.png"
+screenshot "$FR" "$E2E_TMP/c-window.png"
+surface "$E2E_TMP/c-window.png" "$E2E_TMP/c.png"
 diff=$(compare -metric AE "$E2E_TMP/b.png" "$E2E_TMP/c.png" null: 2>&1 || true)
 [ "$diff" = 0 ] || fail "uncovering changed the drawing ($diff pixels)"
 
