@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fractal window on the real program: a dragon of depth 17 at top speed is finished
-# within a second and a half even on a busy machine (the benchmark measures it closely), survives being covered by another window, and "Выход из программы"
-# pressed during a slow drawing ends the program at once.
+# within a second and a half even on a busy machine (bench_fractals measures it closely),
+# the drawing survives being covered by another window, and "Выход из программы" pressed
+# during a slow drawing ends the program at once.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_app "$1"
