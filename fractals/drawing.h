@@ -20,7 +20,8 @@ public:
     // not drawn; the pen position moves to (x, y).
     virtual void LineTo(std::int64_t x, std::int64_t y) = 0;
     // Outline with the pen, inside filled with the brush; right and bottom are exclusive.
-    virtual void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) = 0;
+    virtual void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom) = 0;
 };
 
 // ---- Module-level drawing state: one set for the whole program, zero at start. ----
@@ -42,9 +43,9 @@ constexpr int SquareTableSize = 66000;
 // Centres of every square of the current square drawing, level after level. Indices run
 // from 1 to SquareTableSize; element 0 is never used.
 extern TSquareEntry SquareTable[SquareTableSize + 1];
-extern std::int32_t LevelCount; // entries of the level the next tick draws
-extern std::int32_t DrawIndex;  // first entry of that level
-extern std::int32_t ChildIndex; // where the next generated entry goes
+extern std::int32_t LevelCount;  // entries of the level the next tick draws
+extern std::int32_t DrawIndex;   // first entry of that level
+extern std::int32_t ChildIndex;  // where the next generated entry goes
 extern std::int32_t ParentIndex; // entry being expanded into children
 extern std::int32_t CornerCycle; // picks the corner that gets no child
 
