@@ -1,11 +1,234 @@
 #include "fractals/FractalForm.h"
 
-TFractalForm* FractalForm = nullptr;
+#include "common/numbers.h"
+#include "pages/FractalHelp.h"
 
-TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
-    setupUi(this);
-    FinishSetup();
-    Bind(btn2, &QPushButton::clicked, &TFractalForm::btn2Click);
+#include <QThread>
+
+TFractalForm *FractalForm = nullptr;
+
+namespace {
+
+const char *const NotAnInteger = "Вводите только целые числа";
+const char *const TooSmall = "При данном значении программа выполниться некорректно";
+const char *const TooLargeSquare = "При данном значении вы не увидите фрактала";
+const char *const TooLong = "При данном значении программа будет выполняться очень долго";
+
+TColor colorOf(const TColorBox *box) {
+    return box->selected().rgb() & 0xFFFFFF;
 }
 
-void TFractalForm::btn2Click() { Close(); }
+// The pause after a step of the triangle or the dragon, then one pass of event dispatch.
+// A pause of 0 ms is no pause at all: the scheduler is not called. Once the program is
+// ending nothing more is dispatched, so the drawing unwinds at once.
+void pauseAfterStep() {
+    if (Application->Terminated())
+        return;
+    if (StepDelay > 0)
+        QThread::msleep(static_cast<unsigned long>(StepDelay));
+    Application->ProcessMessages();
+}
+
+// The triangle paints on the current fractal window, whichever instance that is by now.
+class CurrentWindowHost : public TDrawingHost {
+public:
+    TCanvas &Canvas() override { return FractalForm->FigureCanvas(); }
+    TColor CurveColor() override { return colorOf(FractalForm->clrbx1); }
+    void Pause() override { pauseAfterStep(); }
+    bool Abandoned() override { return Application->Terminated(); }
+};
+
+// The dragon paints on the window whose button started it, in that window's chosen colour.
+class OwnWindowHost : public TDrawingHost {
+public:
+    explicit OwnWindowHost(TFractalForm *form) : m_form(form) {}
+    TCanvas &Canvas() override { return m_form->FigureCanvas(); }
+    TColor CurveColor() override { return colorOf(m_form->clrbx1); }
+    void Pause() override { pauseAfterStep(); }
+    bool Abandoned() override { return Application->Terminated(); }
+
+private:
+    TFractalForm *m_form;
+};
+
+} // namespace
+
+void TFractalForm::BoxCanvas::SetPenColor(TColor color) {
+    m_box->Canvas().SetPenColor(color);
+}
+void TFractalForm::BoxCanvas::SetBrushColor(TColor color) {
+    m_box->Canvas().SetBrushColor(color);
+}
+void TFractalForm::BoxCanvas::MoveTo(std::int64_t x, std::int64_t y) {
+    m_box->Canvas().MoveTo(x, y);
+}
+void TFractalForm::BoxCanvas::LineTo(std::int64_t x, std::int64_t y) {
+    m_box->Canvas().LineTo(x, y);
+}
+void TFractalForm::BoxCanvas::Rectangle(std::int64_t l, std::int64_t t, std::int64_t r,
+                                        std::int64_t b) {
+    m_box->Canvas().Rectangle(l, t, r, b);
+}
+
+TFractalForm::TFractalForm(QWidget *parent) : TForm(parent, Placement::ScreenCenter) {
+    setupUi(this);
+    FinishSetup();
+
+    Bind(rb1, &QRadioButton::clicked, &TFractalForm::rb1Click);
+    Bind(rb2, &QRadioButton::clicked, &TFractalForm::rb2Click);
+    Bind(rb3, &QRadioButton::clicked, &TFractalForm::rb3Click);
+    Bind(KvadratButton, &QPushButton::clicked, &TFractalForm::KvadratButtonClick);
+    Bind(SerpinskyButton, &QPushButton::clicked, &TFractalForm::SerpinskyButtonClick);
+    Bind(DragonButton, &QPushButton::clicked, &TFractalForm::DragonButtonClick);
+    Bind(Cleaner, &QPushButton::clicked, &TFractalForm::CleanerClick);
+    Bind(btn2, &QPushButton::clicked, &TFractalForm::btn2Click);
+    Bind(Help, &QPushButton::clicked, &TFractalForm::HelpClick);
+
+    // Ticking from creation: the first tick, a second later, ends the timer unless a square
+    // drawing is under way.
+    tmr1 = new QTimer(this);
+    tmr1->setObjectName(QStringLiteral("tmr1"));
+    Bind(tmr1, &QTimer::timeout, &TFractalForm::Draw);
+    tmr1->start(1000);
+}
+
+void TFractalForm::switchMode(Mode mode) {
+    const bool square = mode == Mode::Square, triangle = mode == Mode::Triangle,
+               dragon = mode == Mode::Dragon;
+    lbl8->setVisible(square);
+    lbl6->setVisible(triangle);
+    Label1->setVisible(dragon);
+    for (QWidget *w :
+         {static_cast<QWidget *>(lbl4), static_cast<QWidget *>(edt1), static_cast<QWidget *>(lbl5),
+          static_cast<QWidget *>(edt2), static_cast<QWidget *>(edt3)})
+        w->setVisible(!triangle);
+    edt4->setVisible(triangle);
+    lbl7->setVisible(true);
+    trckbr1->setVisible(!square);
+    trckbr2->setVisible(square);
+    lbl3->setVisible(true);
+    clrbx1->setVisible(true);
+    lb3->setVisible(square);
+    clrbx2->setVisible(square);
+    KvadratButton->setVisible(square);
+    SerpinskyButton->setVisible(triangle);
+    DragonButton->setVisible(dragon);
+    Cleaner->setVisible(true);
+    Help->setVisible(true);
+}
+
+void TFractalForm::rb1Click() {
+    switchMode(Mode::Square);
+}
+void TFractalForm::rb2Click() {
+    switchMode(Mode::Triangle);
+}
+void TFractalForm::rb3Click() {
+    switchMode(Mode::Dragon);
+}
+
+bool TFractalForm::readField(QLineEdit *edit, std::int32_t &value) {
+    const ParsedInteger parsed = ParseInteger(edit->text());
+    if (parsed.errorPos != 0) {
+        ShowMessage(QString::fromUtf8(NotAnInteger));
+        edit->clear();
+        return false;
+    }
+    value = parsed.value;
+    return true;
+}
+
+void TFractalForm::reject(QLineEdit *edit, const char *message) {
+    ShowMessage(QString::fromUtf8(message));
+    edit->clear();
+}
+
+void TFractalForm::KvadratButtonClick() {
+    tmr1->setInterval(1001 - trckbr2->value());
+    // Everything is read and checked before the shared square state is touched, so a
+    // rejected press leaves a running square drawing as it was.
+    std::int32_t x, y, size;
+    if (!readField(edt1, x) || !readField(edt2, y) || !readField(edt3, size))
+        return;
+    if (size < 1)
+        return reject(edt3, TooSmall);
+    if (size > 300)
+        return reject(edt3, TooLargeSquare);
+
+    DrawIndex = 1;
+    ChildIndex = 1;
+    LevelCount = 1;
+    ParentIndex = 1;
+    CornerCycle = 0;
+    StopRequested = false;
+    SquareTable[1] = {x, y, true};
+    HalfSize = size;
+    if (!tmr1->isActive())
+        tmr1->start();
+}
+
+void TFractalForm::Draw() {
+    if (StopRequested)
+        return;
+    if (HalfSize > 1) {
+        m_canvas.SetBrushColor(colorOf(clrbx2));
+        m_canvas.SetPenColor(colorOf(clrbx1));
+        SquareStep(m_canvas);
+    }
+    if (HalfSize <= 1)
+        tmr1->stop();
+}
+
+void TFractalForm::SerpinskyButtonClick() {
+    StepDelay = 100 - trckbr1->value();
+    StopRequested = false;
+    m_canvas.SetPenColor(colorOf(clrbx1));
+    TriangleCorners = {{10, 10}, {320, 500}, {569, 10}};
+    std::int32_t depth;
+    if (!readField(edt4, depth))
+        return;
+    TriangleDepth = depth;
+    if (depth < 1)
+        return reject(edt4, TooSmall);
+    if (depth > 10)
+        return reject(edt4, TooLong);
+
+    // The drawing keeps the depth it started with: a press nested inside it may store
+    // another TriangleDepth, and the running drawing must still reach its own leaves.
+    CurrentWindowHost host;
+    const TTriangleCorners c = TriangleCorners;
+    SerpinskyStep(host, 0, depth, c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y);
+}
+
+void TFractalForm::DragonButtonClick() {
+    StepDelay = 100 - trckbr1->value();
+    StopRequested = false;
+    std::int32_t x2, y2, k;
+    if (!readField(edt1, x2) || !readField(edt2, y2) || !readField(edt3, k))
+        return;
+    if (k < 1)
+        return reject(edt3, TooSmall);
+    if (k > 17)
+        return reject(edt3, TooLong);
+    Paint(100, 200, x2, y2, k);
+}
+
+void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                         std::int32_t k) {
+    OwnWindowHost host(this);
+    DragonStep(host, x1, y1, x2, y2, k);
+}
+
+void TFractalForm::CleanerClick() {
+    pb1->Clear();
+    StopRequested = true;
+}
+
+void TFractalForm::btn2Click() {
+    StopRequested = true;
+    Close();
+}
+
+void TFractalForm::HelpClick() {
+    OpenSection(FractalHelp);
+}

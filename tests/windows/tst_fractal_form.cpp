@@ -1,0 +1,720 @@
+// The fractal window driven through its real controls: modes, field checks, the square's
+// ticks, and drawings interrupted by Clear, Exit, colour changes, further presses and the
+// replacement of the window itself while the drawing is still on the stack.
+#include "Fixture.h"
+
+#include "fractals/FractalForm.h"
+#include "pages/FractalHelp.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const QString NotAnInteger = QStringLiteral("Вводите только целые числа");
+const QString TooSmall = QStringLiteral("При данном значении программа выполниться некорректно");
+const QString TooLargeSquare = QStringLiteral("При данном значении вы не увидите фрактала");
+const QString TooLong =
+    QStringLiteral("При данном значении программа будет выполняться очень долго");
+
+enum Mode { Square, Triangle, Dragon };
+
+// Opens a fresh fractal window through the main menu's real button.
+TFractalForm *openWindow() {
+    GeneralFORM->Run([] {
+        GeneralFORM->Button2Click();
+        GeneralFORM->Button4Click();
+    });
+    Fixture::Click(GeneralFORM->Frakt);
+    return FractalForm;
+}
+
+void choose(TFractalForm *f, Mode mode) {
+    Fixture::Click(mode == Square ? f->rb1 : mode == Triangle ? f->rb2 : f->rb3);
+}
+
+QStringList texts(const QList<ShownMessage> &messages) {
+    QStringList list;
+    for (const ShownMessage &m : messages)
+        list << m.text;
+    return list;
+}
+
+int paintedPixels(const QImage &image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+// Runs an action at every pass of event dispatch (so inside a drawing, after its steps)
+// until it returns false.
+class AtEachDispatch {
+public:
+    explicit AtEachDispatch(std::function<bool(int pass)> action) : m_action(std::move(action)) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (!m_action(++m_pass))
+                m_timer.stop();
+        });
+        m_timer.start();
+    }
+    int passes() const { return m_pass; }
+
+private:
+    std::function<bool(int)> m_action;
+    QTimer m_timer;
+    int m_pass = 0;
+};
+
+// Makes the next drawing stop at its first event dispatch: an accepted press then returns
+// almost at once.
+void stopAtFirstDispatch() {
+    QTimer::singleShot(0, [] { StopRequested = true; });
+}
+
+} // namespace
+
+class TestFractalForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startsWithTextsOnly();
+    void modesShowTheirControls_data();
+    void modesShowTheirControls();
+    void fieldsAreChecked_data();
+    void fieldsAreChecked();
+    void slidersAreReadAtPress();
+    void squareGrowsOneLevelPerTick();
+    void squareHalfSizeOneDrawsNothing();
+    void squareRunsOnItsRealTimer();
+    void rejectedSquarePressLeavesDrawingAlone();
+    void clearDuringTriangleWipesAndStops();
+    void exitDuringDragonClosesAndStops();
+    void drawingSurvivesHideAndShow();
+    void colourChangeTakesEffectDuringDragon();
+    void nestedPressesEachFinish();
+    void windowReplacedWhileDragonDraws();
+    void windowReplacedWhileTriangleDraws();
+    void helpOpensAndReplacesHelpWindow();
+    void flushesAtMostOncePerFrame();
+    void stormsDuringDrawing_data();
+    void stormsDuringDrawing();
+    void programExitStopsDrawingAtOnce(); // last: it ends the program
+};
+
+void TestFractalForm::init() {
+    StopRequested = false;
+    openWindow();
+    Fixture::FlushDeletes();
+    Fixture::TakeMessages();
+}
+
+void TestFractalForm::cleanup() {
+    StopRequested = false;
+    Fixture::FlushDeletes();
+}
+
+void TestFractalForm::startsWithTextsOnly() {
+    TFractalForm *f = FractalForm;
+    QVERIFY(f->isVisible());
+    for (QWidget *w : QList<QWidget *>{f->Image1, f->lbl1, f->Label2, f->lbl2, f->rb1, f->Label3,
+                                       f->rb2, f->Label4, f->Label8, f->rb3, f->Label5, f->Label6,
+                                       f->Help, f->btn2, f->Bevel1, f->pb1})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget *w : QList<QWidget *>{f->KvadratButton, f->SerpinskyButton,
+                                       f->DragonButton,  f->Cleaner,
+                                       f->lbl8,          f->lbl6,
+                                       f->Label1,        f->edt1,
+                                       f->edt2,          f->edt3,
+                                       f->edt4,          f->lbl7,
+                                       f->trckbr1,       f->trckbr2,
+                                       f->lbl4,          f->lbl5,
+                                       f->lbl3,          f->lb3,
+                                       f->clrbx1,        f->clrbx2})
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!f->rb1->isChecked() && !f->rb2->isChecked() && !f->rb3->isChecked());
+    QVERIFY(f->tmr1->isActive());
+    QCOMPARE(f->tmr1->interval(), 1000);
+    QCOMPARE(f->clrbx1->selected(), QColor(Qt::black));
+    QCOMPARE(f->clrbx2->selected(), QColor(Qt::white));
+    QCOMPARE(f->pb1->image().size(), QSize(577, 577));
+    QCOMPARE(paintedPixels(f->pb1->image()), 0);
+    QCOMPARE(f->size(), QSize(985, 603));
+}
+
+void TestFractalForm::modesShowTheirControls_data() {
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList square{"lbl8", "lbl4",   "edt1",          "lbl5",    "edt2",
+                             "edt3", "lbl7",   "trckbr2",       "lbl3",    "clrbx1",
+                             "lb3",  "clrbx2", "KvadratButton", "Cleaner", "Help"};
+    const QStringList triangle{
+        "lbl6", "edt4", "lbl7", "trckbr1", "lbl3", "clrbx1", "SerpinskyButton", "Cleaner", "Help"};
+    const QStringList dragon{"Label1",  "lbl4", "edt1",   "lbl5",         "edt2",    "edt3", "lbl7",
+                             "trckbr1", "lbl3", "clrbx1", "DragonButton", "Cleaner", "Help"};
+    QTest::newRow("square") << QList<int>{Square} << square;
+    QTest::newRow("triangle") << QList<int>{Triangle} << triangle;
+    QTest::newRow("dragon") << QList<int>{Dragon} << dragon;
+    QTest::newRow("dragon then square") << QList<int>{Dragon, Square} << square;
+    QTest::newRow("square then triangle") << QList<int>{Square, Triangle} << triangle;
+    QTest::newRow("triangle then dragon") << QList<int>{Triangle, Dragon} << dragon;
+}
+
+void TestFractalForm::modesShowTheirControls() {
+    QFETCH(QList<int>, path);
+    QFETCH(QStringList, shown);
+    TFractalForm *f = FractalForm;
+    f->edt1->setText("12");
+    for (int mode : path)
+        choose(f, Mode(mode));
+    const QStringList switched{
+        "lbl8",         "lbl6",    "Label1", "lbl4",   "edt1",          "lbl5",
+        "edt2",         "edt3",    "edt4",   "lbl7",   "trckbr1",       "trckbr2",
+        "lbl3",         "clrbx1",  "lb3",    "clrbx2", "KvadratButton", "SerpinskyButton",
+        "DragonButton", "Cleaner", "Help"};
+    for (const QString &name : switched) {
+        QWidget *w = f->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->isVisible(), shown.contains(name));
+    }
+    int labelsAt8x440 = 0;
+    for (QLabel *label : f->findChildren<QLabel *>())
+        labelsAt8x440 += label->isVisible() && label->pos() == QPoint(8, 440);
+    QCOMPARE(labelsAt8x440, 1);
+    QCOMPARE(f->edt1->text(), QString("12")); // switching keeps the typed texts
+}
+
+void TestFractalForm::fieldsAreChecked_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("value"); // edt3, or edt4 for the triangle
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("cleared"); // the one field emptied, if any
+    QTest::addColumn<bool>("accepted");
+    const QStringList none;
+    const auto add = [](const char *name, int mode, QString x, QString y, QString value,
+                        QStringList messages, QString cleared) {
+        QTest::newRow(name) << mode << x << y << value << messages << cleared << messages.isEmpty();
+    };
+    add("square recommended", Square, "320", "240", "120", none, "");
+    add("square size 1", Square, "320", "240", "1", none, "");
+    add("square size 300", Square, "320", "240", "300", none, "");
+    add("square size 301", Square, "320", "240", "301", {TooLargeSquare}, "edt3");
+    add("square size 0", Square, "320", "240", "0", {TooSmall}, "edt3");
+    add("square size -5", Square, "320", "240", "-5", {TooSmall}, "edt3");
+    add("square smallest integer", Square, "320", "240", "-2147483648", {TooSmall}, "edt3");
+    add("square size empty", Square, "320", "240", "", {NotAnInteger}, "edt3");
+    add("square size too big for 32 bits", Square, "320", "240", "2147483648", {NotAnInteger},
+        "edt3");
+    add("square size hexadecimal", Square, "320", "240", "$78", none, "");
+    add("square size leading blanks", Square, "320", "240", "  120", none, "");
+    add("square size trailing blank", Square, "320", "240", "120 ", {NotAnInteger}, "edt3");
+    add("square x letters stop the press", Square, "abc", "240", "999", {NotAnInteger}, "edt1");
+    add("square y decimal comma", Square, "320", "2,5", "120", {NotAnInteger}, "edt2");
+    add("square huge coordinates", Square, "2147483647", "-2147483648", "300", none, "");
+    add("triangle depth 1", Triangle, "", "", "1", none, "");
+    add("triangle depth 10", Triangle, "", "", "10", none, "");
+    add("triangle depth 11", Triangle, "", "", "11", {TooLong}, "edt4");
+    add("triangle depth 0", Triangle, "", "", "0", {TooSmall}, "edt4");
+    add("triangle depth empty", Triangle, "", "", "", {NotAnInteger}, "edt4");
+    add("triangle depth letters", Triangle, "", "", "ten", {NotAnInteger}, "edt4");
+    add("dragon depth 1", Dragon, "500", "500", "1", none, "");
+    add("dragon depth 17", Dragon, "500", "500", "17", none, "");
+    add("dragon depth 18", Dragon, "500", "500", "18", {TooLong}, "edt3");
+    add("dragon depth 0", Dragon, "500", "500", "0", {TooSmall}, "edt3");
+    add("dragon depth negative", Dragon, "500", "500", "-1", {TooSmall}, "edt3");
+    add("dragon x empty", Dragon, "", "500", "5", {NotAnInteger}, "edt1");
+    add("dragon y exponent", Dragon, "500", "1E3", "5", {NotAnInteger}, "edt2");
+    add("dragon hexadecimal end", Dragon, "$1F4", "0x1f4", "3", none, "");
+    add("dragon end at the 32-bit limits", Dragon, "2147483647", "-2147483648", "17", none, "");
+}
+
+void TestFractalForm::fieldsAreChecked() {
+    QFETCH(int, mode);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, value);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, cleared);
+    QFETCH(bool, accepted);
+    TFractalForm *f = FractalForm;
+    choose(f, Mode(mode));
+    f->tmr1->stop();
+    f->trckbr1->setValue(100);
+    f->edt1->setText(x);
+    f->edt2->setText(y);
+    QLineEdit *valueEdit = mode == Triangle ? f->edt4 : f->edt3;
+    valueEdit->setText(value);
+    if (mode != Square)
+        stopAtFirstDispatch();
+    Fixture::Click(mode == Square     ? f->KvadratButton
+                   : mode == Triangle ? f->SerpinskyButton
+                                      : f->DragonButton);
+    QCOMPARE(texts(Fixture::TakeMessages()), messages);
+    for (QLineEdit *edit : {f->edt1, f->edt2, valueEdit}) {
+        const QString typed = edit == f->edt1 ? x : edit == f->edt2 ? y : value;
+        QCOMPARE(edit->text(), edit->objectName() == cleared ? QString() : typed);
+    }
+    if (mode == Square)
+        QCOMPARE(f->tmr1->isActive(), accepted);
+    else
+        QCOMPARE(paintedPixels(f->pb1->image()) > 0, accepted && x != "2147483647");
+    QCoreApplication::processEvents(); // let a pending stop go by
+}
+
+void TestFractalForm::slidersAreReadAtPress() {
+    TFractalForm *f = FractalForm;
+    choose(f, Square);
+    f->trckbr2->setValue(250);
+    f->edt1->setText("1");
+    f->edt2->setText("1");
+    f->edt3->setText("301"); // rejected: the interval is set all the same
+    Fixture::Click(f->KvadratButton);
+    QCOMPARE(f->tmr1->interval(), 751);
+    f->trckbr2->setValue(1000);
+    QCOMPARE(f->tmr1->interval(), 751);
+
+    choose(f, Dragon);
+    f->trckbr1->setValue(97);
+    f->edt3->setText("2");
+    Fixture::Click(f->DragonButton);
+    QCOMPARE(StepDelay, 3);
+    f->trckbr1->setValue(100);
+    QCOMPARE(StepDelay, 3);
+    Fixture::TakeMessages();
+}
+
+void TestFractalForm::squareGrowsOneLevelPerTick() {
+    TFractalForm *f = FractalForm;
+    choose(f, Square);
+    f->clrbx1->setSelected(Qt::red);
+    f->clrbx2->setSelected(Qt::yellow);
+    f->trckbr2->setValue(1);
+    f->edt1->setText("320");
+    f->edt2->setText("240");
+    f->edt3->setText("120");
+    Fixture::Click(f->KvadratButton);
+    QCOMPARE(f->tmr1->interval(), 1000);
+    QVERIFY(f->tmr1->isActive());
+    QCOMPARE(paintedPixels(f->pb1->image()), 0); // the press itself draws nothing
+
+    const auto tick = [f] { f->Run([f] { f->Draw(); }); };
+    tick();
+    const QImage &image = f->pb1->image();
+    QCOMPARE(image.pixel(200, 120), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(439, 359), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(440, 360), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(320, 240), qRgb(255, 255, 0));
+    QCOMPARE(paintedPixels(image), 240 * 240);
+
+    // Outlines follow the colour box from the next level on.
+    f->clrbx1->setSelected(Qt::blue);
+    tick();
+    QCOMPARE(image.pixel(140, 60), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(200, 120), qRgb(255, 255, 0)); // covered by the child's fill
+    for (int i = 3; i <= 6; ++i) {
+        QVERIFY(f->tmr1->isActive());
+        tick();
+    }
+    QVERIFY(!f->tmr1->isActive());
+    QCOMPARE(DrawIndex, 1366);
+    QCOMPARE(LevelCount, 4096);
+    QCOMPARE(ChildIndex, 5462);
+    QCOMPARE(HalfSize, 1);
+}
+
+void TestFractalForm::squareHalfSizeOneDrawsNothing() {
+    TFractalForm *f = FractalForm;
+    choose(f, Square);
+    f->edt1->setText("320");
+    f->edt2->setText("240");
+    f->edt3->setText("1");
+    Fixture::Click(f->KvadratButton);
+    QVERIFY(f->tmr1->isActive());
+    f->Run([f] { f->Draw(); });
+    QVERIFY(!f->tmr1->isActive());
+    QCOMPARE(paintedPixels(f->pb1->image()), 0);
+}
+
+void TestFractalForm::squareRunsOnItsRealTimer() {
+    TFractalForm *f = FractalForm;
+    choose(f, Square);
+    f->trckbr2->setValue(1000);
+    f->edt1->setText("288");
+    f->edt2->setText("288");
+    f->edt3->setText("300");
+    Fixture::Click(f->KvadratButton);
+    QCOMPARE(f->tmr1->interval(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->tmr1->isActive(), 3000);
+    QCOMPARE(HalfSize, 1);
+    QCOMPARE(DrawIndex, 21846); // eight levels drawn
+}
+
+void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
+    TFractalForm *f = FractalForm;
+    choose(f, Square);
+    f->edt1->setText("320");
+    f->edt2->setText("240");
+    f->edt3->setText("120");
+    Fixture::Click(f->KvadratButton);
+    f->Run([f] { f->Draw(); });
+    f->Run([f] { f->Draw(); });
+    const TSquareEntry first = SquareTable[1];
+    for (const char *bad : {"301", "0", "abc"}) {
+        f->edt1->setText("10");
+        f->edt2->setText("10");
+        f->edt3->setText(bad);
+        Fixture::Click(f->KvadratButton);
+        QCOMPARE(Fixture::TakeMessages().size(), 1);
+        QCOMPARE(HalfSize, 30);
+        QCOMPARE(DrawIndex, 6);
+        QCOMPARE(LevelCount, 16);
+        QCOMPARE(SquareTable[1].x, first.x);
+        QCOMPARE(SquareTable[1].y, first.y);
+        QVERIFY(f->tmr1->isActive());
+    }
+    f->Run([f] { f->Draw(); });
+    QCOMPARE(DrawIndex, 22); // the third level went on as before
+    QCOMPARE(HalfSize, 15);
+}
+
+void TestFractalForm::clearDuringTriangleWipesAndStops() {
+    TFractalForm *f = FractalForm;
+    choose(f, Triangle);
+    f->trckbr1->setValue(100);
+    f->edt4->setText("8");
+    int paintedBeforeClear = 0;
+    bool whiteAtOnce = false;
+    AtEachDispatch clearAt([&](int pass) {
+        if (pass < 200)
+            return true;
+        paintedBeforeClear = paintedPixels(f->pb1->image());
+        Fixture::Click(f->Cleaner);
+        whiteAtOnce = paintedPixels(f->pb1->image()) == 0;
+        return false;
+    });
+    Fixture::Click(f->SerpinskyButton);
+    QVERIFY(paintedBeforeClear > 0);
+    QVERIFY(whiteAtOnce);
+    QCOMPARE(paintedPixels(f->pb1->image()), 0); // and no side after it
+    QVERIFY(StopRequested);
+    QVERIFY(clearAt.passes() == 200);
+}
+
+void TestFractalForm::exitDuringDragonClosesAndStops() {
+    TFractalForm *f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("14");
+    QImage atExit;
+    AtEachDispatch exitAt([&](int pass) {
+        if (pass < 300)
+            return true;
+        Fixture::Click(f->btn2);
+        atExit = f->pb1->image().copy();
+        return false;
+    });
+    Fixture::Click(f->DragonButton);
+    QVERIFY(!f->isVisible());
+    QVERIFY(paintedPixels(atExit) > 0);
+    QCOMPARE(f->pb1->image(), atExit);
+}
+
+void TestFractalForm::drawingSurvivesHideAndShow() {
+    TFractalForm *f = FractalForm;
+    choose(f, Triangle);
+    f->clrbx1->setSelected(Qt::green);
+    f->trckbr1->setValue(100);
+    f->edt4->setText("1");
+    Fixture::Click(f->SerpinskyButton);
+    f->hide();
+    f->Show();
+    QCoreApplication::processEvents();
+    const QImage shown = f->pb1->grab().toImage();
+    QCOMPARE(shown.pixel(100, 10), qRgb(0, 255, 0)); // the long side along the top
+    QCOMPARE(shown.pixel(300, 300), qRgb(255, 255, 255));
+}
+
+void TestFractalForm::colourChangeTakesEffectDuringDragon() {
+    TFractalForm *f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("12");
+    AtEachDispatch change([&](int pass) {
+        if (pass < 2000)
+            return true;
+        f->clrbx1->setSelected(Qt::red);
+        return false;
+    });
+    Fixture::Click(f->DragonButton);
+    const QImage &image = f->pb1->image();
+    int black = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            black += image.pixel(x, y) == qRgb(0, 0, 0);
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    QVERIFY(black > 500);
+    QVERIFY(red > 500);
+}
+
+// A triangle press inside a running triangle (with a smaller depth) and a dragon press
+// inside that: each drawing finishes, the outer one at its own depth.
+void TestFractalForm::nestedPressesEachFinish() {
+    TFractalForm *f = FractalForm;
+    choose(f, Triangle);
+    f->trckbr1->setValue(100);
+    f->edt4->setText("7");
+    Fixture::Click(f->SerpinskyButton);
+    const QImage alone = f->pb1->image().copy();
+    Fixture::Click(f->Cleaner);
+
+    bool innerDone = false, dragonDone = false;
+    AtEachDispatch nest([&](int pass) {
+        if (pass == 20) {
+            f->edt4->setText("2");
+            Fixture::Click(f->SerpinskyButton);
+            innerDone = TriangleDepth == 2;
+        } else if (pass == 40) {
+            choose(f, Dragon);
+            f->edt1->setText("500");
+            f->edt2->setText("500");
+            f->edt3->setText("6");
+            Fixture::Click(f->DragonButton);
+            dragonDone = true;
+            choose(f, Triangle);
+        }
+        return pass < 40;
+    });
+    f->edt4->setText("7");
+    Fixture::Click(f->SerpinskyButton);
+    QVERIFY(innerDone && dragonDone);
+    const QImage &nested = f->pb1->image();
+    for (int y = 0; y < 577; ++y)
+        for (int x = 0; x < 577; ++x)
+            if (alone.pixel(x, y) != qRgb(255, 255, 255))
+                QVERIFY2(nested.pixel(x, y) != qRgb(255, 255, 255),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+}
+
+// The main menu replaces the window while its dragon is drawn: the old window stays alive
+// until the drawing returns and is released only then; the new one is untouched.
+void TestFractalForm::windowReplacedWhileDragonDraws() {
+    QPointer<TFractalForm> old = FractalForm;
+    choose(old, Dragon);
+    old->trckbr1->setValue(100);
+    old->edt1->setText("500");
+    old->edt2->setText("500");
+    old->edt3->setText("12");
+    QPointer<TFractalForm> replacement;
+    int paintedAtReplacement = 0;
+    bool lost = false;
+    AtEachDispatch replace([&](int pass) {
+        if (pass == 100) {
+            paintedAtReplacement = paintedPixels(old->pb1->image());
+            openWindow();
+            replacement = FractalForm;
+            Fixture::FlushDeletes(); // a release now would pull the drawing's window away
+        }
+        if (pass > 100 && !old)
+            lost = true; // it must stay alive while its drawing runs
+        return pass < 400;
+    });
+    Fixture::Click(old->DragonButton);
+    QVERIFY(!lost);
+    QVERIFY(old);
+    QVERIFY(!old->isVisible());
+    QVERIFY(paintedPixels(old->pb1->image()) > paintedAtReplacement); // drawn to its end
+    QCOMPARE(paintedPixels(replacement->pb1->image()), 0);
+    Fixture::FlushDeletes();
+    QVERIFY(!old);
+    QCOMPARE(FractalForm, replacement.data());
+    QCOMPARE(GeneralFORM->findChildren<TFractalForm *>().size(), 1);
+}
+
+// The triangle goes on painting on whichever window is current.
+void TestFractalForm::windowReplacedWhileTriangleDraws() {
+    QPointer<TFractalForm> old = FractalForm;
+    choose(old, Triangle);
+    old->trckbr1->setValue(100);
+    old->edt4->setText("6");
+    AtEachDispatch replace([&](int pass) {
+        if (pass == 30)
+            openWindow();
+        return pass < 30;
+    });
+    Fixture::Click(old->SerpinskyButton);
+    QVERIFY(FractalForm != old);
+    QVERIFY(paintedPixels(FractalForm->pb1->image()) > 0);
+    Fixture::FlushDeletes();
+    QVERIFY(!old);
+}
+
+void TestFractalForm::helpOpensAndReplacesHelpWindow() {
+    TFractalForm *f = FractalForm;
+    Fixture::Click(f->Help);
+    QPointer<TFractalHelp> first = FractalHelp;
+    QVERIFY(first->isVisible());
+    Fixture::Click(f->Help);
+    QVERIFY(FractalHelp != first);
+    QVERIFY(FractalHelp->isVisible());
+    Fixture::FlushDeletes();
+    QVERIFY(!first);
+    FractalHelp->Close();
+}
+
+// The surface grows visibly while a dragon is drawn at top speed, but the screen is
+// painted at most once per frame, never once per segment.
+void TestFractalForm::flushesAtMostOncePerFrame() {
+    TFractalForm *f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("16");
+    int flushesDuring = 0;
+    AtEachDispatch watch([&](int pass) {
+        flushesDuring = f->pb1->FlushCount();
+        return pass < 100000;
+    });
+    const int before = f->pb1->FlushCount();
+    QElapsedTimer clock;
+    clock.start();
+    Fixture::Click(f->DragonButton);
+    const qint64 ms = clock.elapsed();
+    const int flushes = f->pb1->FlushCount() - before;
+    QVERIFY2(flushes <= ms / 16 + 2,
+             qPrintable(QString("%1 flushes in %2 ms").arg(flushes).arg(ms)));
+    if (ms > 50)
+        QVERIFY(flushesDuring > before);        // shown while still drawing
+    QTRY_VERIFY(f->pb1->FlushCount() > before); // the end of the drawing reaches the screen
+}
+
+void TestFractalForm::stormsDuringDrawing_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("outer");
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+        QTest::addRow("seed %u", seed) << seed << int(seed % 2 ? Dragon : Triangle);
+}
+
+// Clicks and key presses at random (but repeatable) moments of a drawing: Clear, Exit,
+// reopening, help, mode switches, slider moves, colours and further OK presses, each
+// through the real controls of whatever window is current at that moment.
+void TestFractalForm::stormsDuringDrawing() {
+    QFETCH(quint32, seed);
+    QFETCH(int, outer);
+    QRandomGenerator random(seed);
+    TFractalForm *first = FractalForm;
+    choose(first, Mode(outer));
+    first->trckbr1->setValue(100);
+    first->edt1->setText("500");
+    first->edt2->setText("500");
+    first->edt3->setText("13");
+    first->edt4->setText("8");
+    const auto clickIfShown = [](QAbstractButton *b) {
+        if (b->isVisible())
+            QTest::mouseClick(b, Qt::LeftButton);
+    };
+    int actions = 0;
+    AtEachDispatch storm([&](int) {
+        if (random.bounded(20) != 0)
+            return true;
+        TFractalForm *f = FractalForm;
+        switch (random.bounded(12)) {
+        case 0:
+            clickIfShown(f->Cleaner);
+            break;
+        case 1:
+            clickIfShown(f->btn2);
+            break;
+        case 2:
+            openWindow();
+            break;
+        case 3:
+            clickIfShown(f->Help);
+            break;
+        case 4:
+            clickIfShown(f->rb1);
+            break;
+        case 5:
+            clickIfShown(f->rb2);
+            break;
+        case 6:
+            clickIfShown(f->rb3);
+            break;
+        case 7:
+            f->trckbr2->setValue(int(random.bounded(1000)) + 1);
+            break;
+        case 8:
+            f->clrbx1->setCurrentIndex(int(random.bounded(16)));
+            break;
+        case 9: // a small nested drawing of the current mode
+            f->trckbr1->setValue(100);
+            f->edt1->setText(QString::number(int(random.bounded(600))));
+            f->edt2->setText(QString::number(int(random.bounded(600))));
+            f->edt3->setText(QString::number(int(random.bounded(8))));
+            f->edt4->setText(QString::number(int(random.bounded(5))));
+            clickIfShown(f->KvadratButton);
+            clickIfShown(f->SerpinskyButton);
+            clickIfShown(f->DragonButton);
+            break;
+        case 10:
+            f->edt3->setText("x");
+            clickIfShown(f->DragonButton);
+            break;
+        case 11:
+            QTest::keyClick(f, Qt::Key_Tab);
+            QTest::keyClick(f, Qt::Key_Space);
+            break;
+        }
+        return ++actions < 60;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Fixture::Click(outer == Dragon ? first->DragonButton : first->SerpinskyButton);
+    QVERIFY(clock.elapsed() < 20000);
+    // Let square ticks started by the storm run out.
+    FractalForm->Run([] { StopRequested = true; });
+    QCoreApplication::processEvents();
+    Fixture::FlushDeletes();
+    QCOMPARE(GeneralFORM->findChildren<TFractalForm *>().size(), 1);
+    Fixture::TakeMessages();
+    FractalHelp->Close();
+}
+
+// "Выход из программы" pressed while a slow dragon is drawn: the drawing returns at once
+// instead of pausing 99 ms after each of thousands of steps.
+void TestFractalForm::programExitStopsDrawingAtOnce() {
+    TFractalForm *f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(1);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("17");
+    AtEachDispatch exitAt([&](int pass) {
+        if (pass < 3)
+            return true;
+        GeneralFORM->Run([] { GeneralFORM->ExitClick(); });
+        return false;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Fixture::Click(f->DragonButton);
+    QVERIFY(Application->Terminated());
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+}
+
+ARIFMORA_TEST_MAIN(TestFractalForm)
+#include "tst_fractal_form.moc"

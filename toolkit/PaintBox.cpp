@@ -1,0 +1,143 @@
+#include "toolkit/PaintBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int FrameMs = 16;
+
+qint64 clampTo(qint64 v, qint64 lo, qint64 hi) {
+    return std::clamp(v, lo, hi);
+}
+
+} // namespace
+
+TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_flushTimer.setSingleShot(true);
+    connect(&m_flushTimer, &QTimer::timeout, this, &TPaintBox::flush);
+    m_sinceFlush.start();
+}
+
+void TPaintBox::resizeEvent(QResizeEvent *) {
+    if (m_image.size() == size())
+        return;
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!m_image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = image;
+}
+
+void TPaintBox::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_image, event->rect());
+    ++m_flushes;
+}
+
+void TPaintBox::Clear() {
+    m_image.fill(Qt::white);
+    m_dirty = QRect();
+    m_flushTimer.stop();
+    repaint();
+    m_sinceFlush.restart();
+}
+
+void TPaintBox::changed(const QRect &area) {
+    m_dirty |= area;
+    if (m_flushTimer.isActive())
+        return;
+    const qint64 wait = FrameMs - m_sinceFlush.elapsed();
+    m_flushTimer.start(static_cast<int>(std::max<qint64>(0, wait)));
+}
+
+void TPaintBox::flush() {
+    update(m_dirty);
+    m_dirty = QRect();
+    m_sinceFlush.restart();
+}
+
+void TPaintCanvas::LineTo(qint64 x, qint64 y) {
+    line(m_x, m_y, x, y);
+    m_x = x;
+    m_y = y;
+}
+
+// Each pixel of the line is computed from its index along the major axis, so only the
+// indices that fall on the surface are visited: a line from far away costs no more than
+// one across the surface, and its visible part has exactly the pixels of the whole line.
+void TPaintCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
+    QImage &image = m_box->m_image;
+    const qint64 w = image.width(), h = image.height();
+    const qint64 dx = x1 - x0, dy = y1 - y0;
+    const qint64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const qint64 n = std::max(adx, ady); // pixels drawn: the end point is left out
+    if (n == 0 || w == 0 || h == 0)
+        return;
+    const bool xMajor = adx >= ady;
+    const qint64 major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const qint64 majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const qint64 minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const qint64 majorLen = xMajor ? adx : ady, minorLen = xMajor ? ady : adx;
+    const qint64 majorLimit = (xMajor ? w : h) - 1;
+    const qint64 minorLimit = (xMajor ? h : w) - 1;
+
+    // Indices i with major0 + majorStep * i inside 0..majorLimit, and i in 0..n-1.
+    qint64 first, last;
+    if (majorStep > 0) {
+        first = -major0;
+        last = majorLimit - major0;
+    } else {
+        first = major0 - majorLimit;
+        last = major0;
+    }
+    first = std::max<qint64>(first, 0);
+    last = std::min<qint64>(last, n - 1);
+    if (first > last)
+        return;
+
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    int minX = INT_MAX, minY = INT_MAX, maxX = -1, maxY = -1;
+    for (qint64 i = first; i <= last; ++i) {
+        const qint64 major = major0 + majorStep * i;
+        const __int128 offset =
+            (static_cast<__int128>(2) * i * minorLen + majorLen) / (2 * majorLen);
+        const __int128 minor = minor0 + minorStep * offset;
+        if (minor < 0 || minor > minorLimit)
+            continue;
+        const int px = static_cast<int>(xMajor ? major : static_cast<qint64>(minor));
+        const int py = static_cast<int>(xMajor ? static_cast<qint64>(minor) : major);
+        reinterpret_cast<QRgb *>(bits + py * stride)[px] = m_pen;
+        minX = std::min(minX, px);
+        maxX = std::max(maxX, px);
+        minY = std::min(minY, py);
+        maxY = std::max(maxY, py);
+    }
+    if (maxX >= 0)
+        m_box->changed(QRect(QPoint(minX, minY), QPoint(maxX, maxY)));
+}
+
+void TPaintCanvas::Rectangle(qint64 left, qint64 top, qint64 right, qint64 bottom) {
+    QImage &image = m_box->m_image;
+    const qint64 w = image.width(), h = image.height();
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    const qint64 l = clampTo(left, 0, w), r = clampTo(right - 1, -1, w - 1);
+    const qint64 t = clampTo(top, 0, h), b = clampTo(bottom - 1, -1, h - 1);
+    if (l > r || t > b)
+        return;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (qint64 y = t; y <= b; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride);
+        const bool edgeRow = y == top || y == bottom - 1;
+        for (qint64 x = l; x <= r; ++x)
+            row[x] = edgeRow || x == left || x == right - 1 ? m_pen : m_brush;
+    }
+    m_box->changed(QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b))));
+}

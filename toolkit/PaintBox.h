@@ -1,0 +1,74 @@
+// A paint box: a canvas (pen and brush colour, move-to, line-to, rectangle) that draws into a
+// persistent backing image the size of the control, shown by the control. Drawing never
+// touches the screen directly: the changed area is flushed at most once per frame, so a
+// figure of a hundred thousand segments costs a few dozen screen updates, and a window that
+// was covered shows its drawing again when uncovered.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <QTimer>
+#include <QWidget>
+
+class TPaintBox;
+
+class TPaintCanvas {
+public:
+    void SetPenColor(QRgb color) { m_pen = color | 0xFF000000u; }
+    void SetBrushColor(QRgb color) { m_brush = color | 0xFF000000u; }
+    QRgb PenColor() const { return m_pen & 0xFFFFFF; }
+    QRgb BrushColor() const { return m_brush & 0xFFFFFF; }
+    void MoveTo(qint64 x, qint64 y) {
+        m_x = x;
+        m_y = y;
+    }
+    // A solid line one pixel wide to (x, y); the end point is not drawn. Any coordinates,
+    // however far off the surface, are clipped without wrapping round.
+    void LineTo(qint64 x, qint64 y);
+    // Outline in the pen colour, inside in the brush colour; covers left..right-1 and
+    // top..bottom-1.
+    void Rectangle(qint64 left, qint64 top, qint64 right, qint64 bottom);
+
+private:
+    friend class TPaintBox;
+    explicit TPaintCanvas(TPaintBox *box) : m_box(box) {}
+    void line(qint64 x0, qint64 y0, qint64 x1, qint64 y1);
+
+    TPaintBox *m_box;
+    QRgb m_pen = 0xFF000000u;
+    QRgb m_brush = 0xFFFFFFFFu;
+    qint64 m_x = 0, m_y = 0;
+};
+
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget *parent = nullptr);
+
+    TPaintCanvas &Canvas() { return m_canvas; }
+    // Wipes the drawing to white and shows it at once.
+    void Clear();
+
+    const QImage &image() const { return m_image; }
+    // How many times the control has been painted on the screen.
+    int FlushCount() const { return m_flushes; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class TPaintCanvas;
+    // Marks a changed area of the image; the screen follows within one frame.
+    void changed(const QRect &area);
+    void flush();
+
+    TPaintCanvas m_canvas{this};
+    QImage m_image;
+    QRect m_dirty;
+    QTimer m_flushTimer;
+    QElapsedTimer m_sinceFlush;
+    int m_flushes = 0;
+};
