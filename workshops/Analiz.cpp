@@ -2,6 +2,8 @@
 
 #include "workshops/analysis.h"
 
+#include <utility>
+
 TAnaliz* Analiz = nullptr;
 
 TAnaliz::TAnaliz(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
@@ -34,17 +36,14 @@ void TAnaliz::Button1Click() {
         break;
     }
     const SeriesAnalysis::Results& r = answer.results;
-    Edit2->setText(r.primes);
-    Edit3->setText(r.composites);
-    Edit4->setText(r.even);
-    Edit5->setText(r.odd);
-    Edit7->setText(r.negative);
-    Edit8->setText(r.positive);
-    Edit6->setText(r.fibonacci);
-    Edit9->setText(r.sum);
-    Edit10->setText(r.mean);
-    Edit11->setText(r.smallest);
-    Edit12->setText(r.largest);
+    const std::pair<QLineEdit*, const QString&> fields[] = {
+        {Edit2, r.primes},   {Edit3, r.composites}, {Edit4, r.even},  {Edit5, r.odd},
+        {Edit7, r.negative}, {Edit8, r.positive},   {Edit6, r.fibonacci}, {Edit9, r.sum},
+        {Edit10, r.mean},    {Edit11, r.smallest},  {Edit12, r.largest}};
+    for (const auto& [edit, text] : fields) {
+        edit->setText(text);
+        edit->setCursorPosition(0); // a long list shows its beginning, as a written field does
+    }
     ShowResults(true);
 }
 
