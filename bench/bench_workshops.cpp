@@ -1,6 +1,7 @@
 // The number workshops at their largest accepted inputs: our logic against the workshops'
 // first, step-by-step procedures (a divisor count that tries every k from 1 to v), measured
-// in the same run, and each window's click handler with one repaint against the 16 ms frame.
+// in the same run, and each window's click handler, alone and with the repaint that follows
+// it, against the 16 ms frame.
 // Usage: bench_workshops [Google Benchmark flags]; the summary table comes last.
 #include "app/GeneralForm.h"
 #include "app/Startup.h"
@@ -170,7 +171,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                ms[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1e3 /
+                ms[run.run_name.function_name] = run.GetAdjustedCPUTime() * 1e3 /
                                            benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
@@ -183,12 +184,14 @@ void Register(const std::string& name, std::function<void()> body) {
     })->Unit(benchmark::kMillisecond)->MinTime(0.2);
 }
 
-void Register(const std::string& name, const Click& click) {
-    benchmark::RegisterBenchmark(name.c_str(), [click](benchmark::State& state) {
+void Register(const std::string& name, const Click& click, bool repaint) {
+    benchmark::RegisterBenchmark(name.c_str(), [click, repaint](benchmark::State& state) {
         click.edit->setText(click.input);
+        click.form->repaint();
         for (auto _ : state) {
             click.handler();
-            click.form->repaint();
+            if (repaint)
+                click.form->repaint();
         }
     })->Unit(benchmark::kMillisecond)->MinTime(0.2);
 }
@@ -214,28 +217,32 @@ int main(int argc, char** argv) {
         Register(c.name + " / ours", c.ours);
         if (c.naive)
             Register(c.name + " / step-by-step", c.naive);
-        Register(c.name + " / handler+repaint", c.click);
+        Register(c.name + " / handler", c.click, false);
+        Register(c.name + " / handler+repaint", c.click, true);
     }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    std::printf("\n%-34s %12s %14s %10s %18s\n", "case", "ours ms", "step-by-step", "ratio", "handler+repaint");
+    std::printf("\nmean processor time per run, ms; handlers within one frame (16 ms)?\n");
+    std::printf("%-32s %10s %14s %8s %10s %17s\n", "case", "ours", "step-by-step", "ratio", "handler",
+                "handler+repaint");
     for (const Case& c : cases) {
         const auto find = [&](const char* suffix) {
             const auto it = collector.ms.find(c.name + suffix);
             return it == collector.ms.end() ? -1.0 : it->second;
         };
-        const double ours = find(" / ours"), naive = find(" / step-by-step"), handler = find(" / handler+repaint");
-        if (ours < 0)
+        const double ours = find(" / ours"), naive = find(" / step-by-step");
+        const double handler = find(" / handler"), painted = find(" / handler+repaint");
+        if (ours < 0 || handler < 0 || painted < 0)
             continue; // filtered out
         char naiveText[32] = "-", ratioText[32] = "-";
         if (naive >= 0) {
             std::snprintf(naiveText, sizeof naiveText, "%.3f", naive);
             std::snprintf(ratioText, sizeof ratioText, "%.0fx", naive / ours);
         }
-        std::printf("%-34s %12.4f %14s %10s %11.3f ms %s\n", c.name.c_str(), ours, naiveText, ratioText, handler,
-                    handler >= 0 && handler <= 16.0 ? "ok" : "OVER 16 ms");
+        std::printf("%-32s %10.4f %14s %8s %7.3f %-2s %14.3f %s\n", c.name.c_str(), ours, naiveText, ratioText,
+                    handler, handler <= 16.0 ? "ok" : "!!", painted, painted <= 16.0 ? "ok" : "over 16 ms");
     }
     benchmark::Shutdown();
     return 0;
