@@ -18,6 +18,14 @@ static long residentKiB() {
     return -1;
 }
 
+static void printBreakdown() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("RssAnon", 0) == 0 || line.rfind("RssFile", 0) == 0 || line.rfind("RssShmem", 0) == 0)
+            std::printf("%s\n", line.c_str());
+}
+
 static void openAndCloseEverySection() {
     using Opener = void (TGeneralFORM::*)();
     static const Opener openers[] = {
@@ -42,13 +50,17 @@ int main(int argc, char** argv) {
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
     CreateWindows();
     Application->MainForm()->Show();
-    // Warm up caches (fonts, pictures, styles) before the first reading.
-    for (int i = 0; i < 20; ++i)
+    // Warm up before the first reading: glyph, style and allocator caches fill during the
+    // first hundred cycles and then stay (heaptrack shows the heap itself flat).
+    for (int i = 0; i < 100; ++i)
         openAndCloseEverySection();
+    printBreakdown();
     const long before = residentKiB();
     for (int i = 0; i < cycles; ++i)
         openAndCloseEverySection();
     const long after = residentKiB();
+    printBreakdown();
+    std::printf("windows alive: %d\n", int(GeneralFORM->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
     std::printf("open/close cycles of every section window: %d\n", cycles);
     std::printf("resident memory before: %ld KiB, after: %ld KiB, growth: %ld KiB (%.2f MiB)\n",
                 before, after, after - before, (after - before) / 1024.0);

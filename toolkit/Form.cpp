@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <limits>
@@ -72,7 +73,8 @@ void TForm::Show() {
         m_placed = true;
     }
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it has no stacking order
+        raise();
     activateWindow();
     if (!focusWidget())
         focusFirstControl();

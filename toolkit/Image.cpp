@@ -1,5 +1,6 @@
 #include "toolkit/Image.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
@@ -7,8 +8,13 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QString& path) {
     m_path = path;
-    QImageReader reader(path);
-    m_image = reader.read(); // the first frame of an animation
+    // Every opening of a window builds its pictures anew; decoding each file once and
+    // sharing the image keeps that quick and leaves no large transient allocations behind.
+    static QHash<QString, QImage> decoded;
+    auto found = decoded.constFind(path);
+    if (found == decoded.constEnd())
+        found = decoded.insert(path, QImageReader(path).read()); // the first frame of an animation
+    m_image = *found;
     applyAutoSize();
     update();
 }

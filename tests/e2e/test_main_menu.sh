@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: the main menu opens a section window of the right caption
+# and size by real clicks, its close button hides it, and "Выход из программы" ends the
+# process.
+set -u
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+start_app "$1"
+
+[ "$(window_size "$MAIN")" = 912x412 ] || fail "main window is $(window_size "$MAIN")"
+
+click_at "$MAIN" 125 116   # "Разделы программы"
+click_at "$MAIN" 328 241   # "Анализ числового ряда"
+analysis=$(wait_window '^Анализ числового ряда$') || fail "the analysis window did not open"
+[ "$(window_size "$analysis")" = 711x318 ] || fail "analysis window is $(window_size "$analysis")"
+
+click_at "$analysis" 645 300   # "Закрыть окно"
+wait_no_window '^Анализ числового ряда$' || fail "the close button did not hide the window"
+
+click_at "$MAIN" 328 146   # "Ряд Фибоначчи"
+wait_window 'Числа Фибоначчи$' >/dev/null || fail "the Fibonacci window did not open"
+
+click_at "$MAIN" 125 178   # "Выход из программы"
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running after exit"
+wait "$APP_PID" || fail "the program exited with status $?"
+APP_PID=""
+echo "PASS"

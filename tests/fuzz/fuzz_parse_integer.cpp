@@ -1,0 +1,63 @@
+// ParseInteger and ToInteger against a reference reader written independently: the text is
+// matched against the integer grammar as a whole, then its digits are summed in 128 bits.
+#include "common/errors.h"
+#include "common/numbers.h"
+
+#include <QRegularExpression>
+#include <cstdlib>
+#include <cstring>
+
+static bool reference(const QString& text, int32_t& value) {
+    static const QRegularExpression grammar(
+        QStringLiteral("^ *([+-]?)(?:([0-9]+)|(?:\\$|0[xX]|[xX])([0-9a-fA-F]+))\\z"));
+    const QRegularExpressionMatch m = grammar.match(text);
+    if (!m.hasMatch())
+        return false;
+    const bool negative = m.captured(1) == QLatin1String("-");
+    const bool hex = m.capturedLength(3) > 0;
+    const QString digits = hex ? m.captured(3) : m.captured(2);
+    __int128 magnitude = 0;
+    for (QChar c : digits) {
+        magnitude = magnitude * (hex ? 16 : 10) + QString(c).toInt(nullptr, 16);
+        if (magnitude > (__int128(1) << 40))
+            return false;
+    }
+    if (hex) {
+        if (magnitude > 0xFFFFFFFF)
+            return false;
+        const uint32_t bits = uint32_t(magnitude);
+        value = int32_t(negative ? 0u - bits : bits);
+        return true;
+    }
+    const __int128 signedValue = negative ? -magnitude : magnitude;
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+        return false;
+    value = int32_t(signedValue);
+    return true;
+}
+
+// The message is C text: a NUL typed into the box ends it there.
+static bool sameMessage(const std::exception& e, const QString& expected) {
+    return std::strcmp(e.what(), expected.toUtf8().constData()) == 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    int32_t expected = 0;
+    const bool valid = reference(text, expected);
+    const ParsedInteger parsed = ParseInteger(text);
+    if (valid != (parsed.errorPos == 0))
+        std::abort();
+    if (valid && parsed.value != expected)
+        std::abort();
+    if (!valid && (parsed.errorPos < 1 || parsed.errorPos > text.size() + 1))
+        std::abort();
+    try {
+        if (ToInteger(text) != expected || !valid)
+            std::abort();
+    } catch (const EConvertError& e) {
+        if (valid || !sameMessage(e, "'" + text + "' is not a valid integer value"))
+            std::abort();
+    }
+    return 0;
+}
