@@ -9,9 +9,8 @@ TFibonachiForm* FibonachiForm = nullptr;
 TFibonachiForm::TFibonachiForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
-    // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
-    Bind(RadioButton1, &QRadioButton::toggled, [this] { if (RadioButton1->isChecked()) RadioButton1Click(); });
-    Bind(RadioButton2, &QRadioButton::toggled, [this] { if (RadioButton2->isChecked()) RadioButton2Click(); });
+    BindMode(RadioButton1, &TFibonachiForm::RadioButton1Click);
+    BindMode(RadioButton2, &TFibonachiForm::RadioButton2Click);
     Bind(Button2, &QPushButton::clicked, &TFibonachiForm::Button2Click);
     Bind(FindButton, &QPushButton::clicked, &TFibonachiForm::FindButtonClick);
     Bind(Button4, &QPushButton::clicked, &TFibonachiForm::Button4Click);
@@ -63,3 +62,11 @@ void TFibonachiForm::Button4Click() {
 }
 
 void TFibonachiForm::Button1Click() { Close(); }
+
+void TFibonachiForm::BindMode(QRadioButton* radio, void (TFibonachiForm::*handler)()) {
+    // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
+    Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
+        if (radio->isChecked())
+            (this->*handler)();
+    });
+}

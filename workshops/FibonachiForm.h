@@ -19,6 +19,7 @@ public:
     void Button1Click();
 
 private:
+    void BindMode(QRadioButton* radio, void (TFibonachiForm::*handler)());
     void EnterMode(QPushButton* action);
 };
 

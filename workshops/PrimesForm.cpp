@@ -7,11 +7,10 @@ TPrimesForm* PrimesForm = nullptr;
 TPrimesForm::TPrimesForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
-    // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
-    Bind(RadioButton1, &QRadioButton::toggled, [this] { if (RadioButton1->isChecked()) RadioButton1Click(); });
-    Bind(RadioButton2, &QRadioButton::toggled, [this] { if (RadioButton2->isChecked()) RadioButton2Click(); });
-    Bind(RadioButton3, &QRadioButton::toggled, [this] { if (RadioButton3->isChecked()) RadioButton3Click(); });
-    Bind(RadioButton4, &QRadioButton::toggled, [this] { if (RadioButton4->isChecked()) RadioButton4Click(); });
+    BindMode(RadioButton1, &TPrimesForm::RadioButton1Click);
+    BindMode(RadioButton2, &TPrimesForm::RadioButton2Click);
+    BindMode(RadioButton3, &TPrimesForm::RadioButton3Click);
+    BindMode(RadioButton4, &TPrimesForm::RadioButton4Click);
     Bind(DetermineButton, &QPushButton::clicked, &TPrimesForm::DetermineButtonClick);
     Bind(FindButton, &QPushButton::clicked, &TPrimesForm::FindButtonClick);
     Bind(Button1, &QPushButton::clicked, &TPrimesForm::Button1Click);
@@ -76,3 +75,11 @@ void TPrimesForm::Button4Click() {
 }
 
 void TPrimesForm::Button2Click() { Close(); }
+
+void TPrimesForm::BindMode(QRadioButton* radio, void (TPrimesForm::*handler)()) {
+    // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
+    Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
+        if (radio->isChecked())
+            (this->*handler)();
+    });
+}

@@ -25,6 +25,7 @@ public:
     void Button2Click();
 
 private:
+    void BindMode(QRadioButton* radio, void (TPrimesForm::*handler)());
     void EnterMode(QPushButton* action);
     void Reject();
     void ShowAnswer(const QStringList& lines);
