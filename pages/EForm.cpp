@@ -5,6 +5,7 @@ TEForm* EForm = nullptr;
 TEForm::TEForm(QWidget* parent) : TForm(parent, Placement::SystemDefault) {
     setupUi(this);
     FinishSetup();
+    SetActiveControl(Button1);
     Bind(Button1, &QPushButton::clicked, &TEForm::Button1Click);
 }
 

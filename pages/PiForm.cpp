@@ -1,11 +1,28 @@
 #include "pages/PiForm.h"
 
+#include "common/numbers.h"
+#include "pages/circle.h"
+
 TPiForm* PiForm = nullptr;
 
 TPiForm::TPiForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
+    SetActiveControl(Button1);
     Bind(Button1, &QPushButton::clicked, &TPiForm::Button1Click);
+    Bind(Button2, &QPushButton::clicked, &TPiForm::Button2Click);
 }
 
 void TPiForm::Button1Click() { Close(); }
+
+void TPiForm::Button2Click() {
+    const std::optional<int32_t> radius = ReadRadius(Edit2->text());
+    if (!radius) {
+        // A rejected radius leaves the previous results as they were.
+        ShowMessage(QStringLiteral("Введите корректное значение!"));
+        return;
+    }
+    const Circle circle = CircleByRadius(*radius);
+    Edit3->setText(FormatDisplay(circle.area));
+    Edit4->setText(FormatDisplay(circle.length));
+}

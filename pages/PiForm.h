@@ -1,4 +1,5 @@
-// The page of the constant pi, with the circle calculator.
+// The page of the constant pi: texts, pictures, the first 1000 decimals, and a calculator
+// that finds the area and the length of a circle from its radius.
 #pragma once
 
 #include "toolkit/Form.h"
@@ -11,6 +12,7 @@ public:
     explicit TPiForm(QWidget* parent);
 
     void Button1Click();
+    void Button2Click();
 };
 
 extern TPiForm* PiForm;

@@ -50,8 +50,13 @@ void TForm::FinishSetup() {
     }
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true); // Enter on a focused button presses it
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        // Changing the limit puts the text back and the cursor at its end; a long designed
+        // text would then show its tail instead of its start.
+        const int cursor = edit->cursorPosition();
         edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setCursorPosition(cursor);
+    }
 }
 
 void TForm::Close() {

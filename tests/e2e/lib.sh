@@ -24,12 +24,19 @@ start_xvfb() {
     exec 7<> "$E2E_TMP/display"
     Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ -s "$E2E_TMP/display" ] && break
         sleep 0.05
     done
+    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
     export QT_QPA_PLATFORM=xcb
+    # On a loaded machine the server may announce its display before it takes clients.
+    for _ in $(seq 200); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "Xvfb does not accept connections"
 }
 
 # Starts the program and waits for its main window.
@@ -42,7 +49,7 @@ start_app() {
 # Prints the id of the visible window whose caption matches the regular expression.
 wait_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
