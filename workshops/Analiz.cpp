@@ -1,11 +1,55 @@
 #include "workshops/Analiz.h"
 
+#include "workshops/analysis.h"
+
+#include <utility>
+
 TAnaliz* Analiz = nullptr;
 
 TAnaliz::TAnaliz(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
+    Bind(Button1, &QPushButton::clicked, &TAnaliz::Button1Click);
+    Bind(Button3, &QPushButton::clicked, &TAnaliz::Button3Click);
     Bind(Button2, &QPushButton::clicked, &TAnaliz::Button2Click);
+}
+
+void TAnaliz::ShowResults(bool visible) {
+    for (QLabel* label : {Label2, PrimesLabel, Label4, Label5, Label6, Label8, Label9, Label10, Label11, sr,
+                          Label13, Label14})
+        label->setVisible(visible);
+    for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+        edit->setVisible(visible);
+}
+
+void TAnaliz::Button1Click() {
+    // The whole series is read before anything is written: a bad item leaves the old results.
+    const SeriesAnalysis::Answer answer = SeriesAnalysis::Analyse(Edit1->text());
+    switch (answer.status) {
+    case SeriesAnalysis::Status::Empty:
+        ShowMessage(QStringLiteral("Введите числовой ряд или число!"));
+        return;
+    case SeriesAnalysis::Status::Invalid:
+        ShowMessage(QStringLiteral("Ошибка в вводе !"));
+        return;
+    case SeriesAnalysis::Status::Ok:
+        break;
+    }
+    const SeriesAnalysis::Results& r = answer.results;
+    const std::pair<QLineEdit*, const QString&> fields[] = {
+        {Edit2, r.primes},   {Edit3, r.composites}, {Edit4, r.even},  {Edit5, r.odd},
+        {Edit7, r.negative}, {Edit8, r.positive},   {Edit6, r.fibonacci}, {Edit9, r.sum},
+        {Edit10, r.mean},    {Edit11, r.smallest},  {Edit12, r.largest}};
+    for (const auto& [edit, text] : fields) {
+        edit->setText(text);
+        edit->setCursorPosition(0); // a long list shows its beginning, as a written field does
+    }
+    ShowResults(true);
+}
+
+void TAnaliz::Button3Click() {
+    Edit1->clear();
+    ShowResults(false); // the texts stay until the next analysis overwrites them
 }
 
 void TAnaliz::Button2Click() { Close(); }

@@ -1,4 +1,6 @@
-// The series analysis: a typed comma-separated series of integers, classified and summed.
+// The series analysis: the pupil types a comma-separated series of integers; "Начать Анализ"
+// fills eleven result fields (primes, composites, parity, sign, sum, mean, extremes and
+// the Fibonacci rule) and shows them; "Очистить поля" empties the input and hides them.
 #pragma once
 
 #include "toolkit/Form.h"
@@ -10,7 +12,12 @@ class TAnaliz : public TForm, public Ui::TAnaliz
 public:
     explicit TAnaliz(QWidget* parent);
 
+    void Button1Click();
+    void Button3Click();
     void Button2Click();
+
+private:
+    void ShowResults(bool visible);
 };
 
 extern TAnaliz* Analiz;

@@ -1,4 +1,5 @@
 // The Fibonacci workshop: the first N numbers of the series or the number at position N.
+// A radio button chooses the mode; the memo shows the answer; "Очистить" empties both.
 #pragma once
 
 #include "toolkit/Form.h"
@@ -10,7 +11,16 @@ class TFibonachiForm : public TForm, public Ui::TFibonachiForm
 public:
     explicit TFibonachiForm(QWidget* parent);
 
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button2Click();
+    void FindButtonClick();
+    void Button4Click();
     void Button1Click();
+
+private:
+    void BindMode(QRadioButton* radio, void (TFibonachiForm::*handler)());
+    void EnterMode(QPushButton* action);
 };
 
 extern TFibonachiForm* FibonachiForm;

@@ -1,11 +1,85 @@
 #include "workshops/PrimesForm.h"
 
+#include "workshops/primes.h"
+
 TPrimesForm* PrimesForm = nullptr;
 
 TPrimesForm::TPrimesForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
+    BindMode(RadioButton1, &TPrimesForm::RadioButton1Click);
+    BindMode(RadioButton2, &TPrimesForm::RadioButton2Click);
+    BindMode(RadioButton3, &TPrimesForm::RadioButton3Click);
+    BindMode(RadioButton4, &TPrimesForm::RadioButton4Click);
+    Bind(DetermineButton, &QPushButton::clicked, &TPrimesForm::DetermineButtonClick);
+    Bind(FindButton, &QPushButton::clicked, &TPrimesForm::FindButtonClick);
+    Bind(Button1, &QPushButton::clicked, &TPrimesForm::Button1Click);
+    Bind(Button4, &QPushButton::clicked, &TPrimesForm::Button4Click);
     Bind(Button2, &QPushButton::clicked, &TPrimesForm::Button2Click);
 }
 
+void TPrimesForm::EnterMode(QPushButton* action) {
+    Edit1->show();
+    Edit1->clear();
+    MemoPrimes->hide(); // its lines stay until the next answer replaces them
+    Image2->hide();
+    for (QPushButton* button : {DetermineButton, FindButton, Button1, Button4})
+        button->setVisible(button == action);
+}
+
+void TPrimesForm::RadioButton1Click() { EnterMode(DetermineButton); }
+void TPrimesForm::RadioButton2Click() { EnterMode(FindButton); }
+void TPrimesForm::RadioButton3Click() { EnterMode(Button1); }
+void TPrimesForm::RadioButton4Click() { EnterMode(Button4); }
+
+void TPrimesForm::Reject() {
+    ShowMessage(QStringLiteral("Введите корректное значение!"));
+    Edit1->clear();
+}
+
+void TPrimesForm::ShowAnswer(const QStringList& lines) {
+    // One text replaces the memo at once: five thousand appends would lay it out each time.
+    MemoPrimes->setPlainText(lines.join(u'\n'));
+    Image2->show();
+    MemoPrimes->show();
+}
+
+void TPrimesForm::DetermineButtonClick() {
+    if (const auto lines = PrimesWorkshop::Determine(Edit1->text()))
+        ShowAnswer(*lines);
+    else
+        Reject();
+}
+
+void TPrimesForm::FindButtonClick() {
+    if (const auto lines = PrimesWorkshop::PrimesUpToN(Edit1->text()))
+        ShowAnswer(*lines);
+    else
+        Reject();
+}
+
+void TPrimesForm::Button1Click() {
+    if (const auto lines = PrimesWorkshop::FirstKPrimes(Edit1->text()))
+        ShowAnswer(*lines);
+    else
+        Reject();
+}
+
+void TPrimesForm::Button4Click() {
+    // The memo is emptied before the input is checked, so a rejected number leaves it empty.
+    MemoPrimes->clear();
+    if (const auto lines = PrimesWorkshop::Factors(Edit1->text()))
+        ShowAnswer(*lines);
+    else
+        Reject();
+}
+
 void TPrimesForm::Button2Click() { Close(); }
+
+void TPrimesForm::BindMode(QRadioButton* radio, void (TPrimesForm::*handler)()) {
+    // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
+    Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
+        if (radio->isChecked())
+            (this->*handler)();
+    });
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The typical request, with real clicks on the real program: main menu -> "Разделы программы"
+# -> "Виды чисел" -> "Простые" -> "Практикум" -> "Является ли число простым" -> 97 ->
+# "Определить"; the memo says "ДА", and "Закрыть окно" hides the workshop again.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+start_app "$1"
+
+click_at "$MAIN" 125 116 # Разделы программы
+click_at "$MAIN" 328 116 # Виды чисел
+click_at "$MAIN" 527 116 # Простые
+click_at "$MAIN" 722 146 # Практикум
+PRIMES=$(wait_window 'Простые числа$') || fail "the primes workshop did not open"
+[ "$(window_size "$PRIMES")" = 624x361 ] || fail "workshop size $(window_size "$PRIMES")"
+
+click_at "$PRIMES" 60 80   # Является ли число простым
+click_at "$PRIMES" 200 210 # the input field
+type_text 97
+click_at "$PRIMES" 200 236 # Определить
+
+# The memo is read back through the clipboard.
+click_at "$PRIMES" 60 300
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+answer=$(xclip -o -selection clipboard 2>/dev/null)
+[ "$answer" = "ДА" ] || fail "the memo shows '$answer' instead of ДА"
+
+# A composite number, typed over the first one, gives НЕТ in place of ДА.
+click_at "$PRIMES" 200 210
+xdotool key ctrl+a
+type_text 91
+click_at "$PRIMES" 200 236
+click_at "$PRIMES" 60 300
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+answer=$(xclip -o -selection clipboard 2>/dev/null)
+[ "$answer" = "НЕТ" ] || fail "91: the memo shows '$answer' instead of НЕТ"
+
+click_at "$PRIMES" 525 340 # Закрыть окно
+wait_no_window 'Простые числа$' || fail "the workshop stayed open"
+xdotool search --onlyvisible --name 'Интерактивный справочник "Арифмора"$' >/dev/null || fail "the main menu is gone"
+echo "typical request: ДА for 97, НЕТ for 91"

@@ -1,0 +1,221 @@
+// The series analysis driven through its real controls: the design, the eleven result
+// fields, rejected series that leave everything as it was, and a long pasted series.
+#include "Fixture.h"
+#include "WorkshopDesign.h"
+
+#include "workshops/Analiz.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using WorkshopDesign::Control;
+
+namespace {
+
+// clang-format off
+const Control kDesign[] = {
+    {"Image1", {152, 32, 568, 281}, "", true, false, 11, false},
+    {"Label1", {24, 16, 0, 13}, "Введите ряд целочисленных числел через запятую (Пример : 2,5,100,254)", true, true, 11, false},
+    {"Label2", {24, 128, 0, 16}, "Ответ системы :", false, true, 13, false},
+    {"Label3", {24, 32, 0, 13}, "Запятые служат разделением чисел , лишняя запятая приведет к сбою программы", true, true, 11, false},
+    {"PrimesLabel", {8, 152, 0, 13}, "Простые : ", false, true, 11, false},
+    {"Label4", {8, 176, 0, 13}, "Составные :", false, true, 11, false},
+    {"Label5", {8, 200, 0, 13}, "Четные :", false, true, 11, false},
+    {"Label6", {8, 224, 0, 13}, "Нечетные : ", false, true, 11, false},
+    {"Label7", {24, 48, 0, 13}, "Вводите числа в диапозоне от  -1 000 000 до 1 000 000 !!! ", true, true, 11, false},
+    {"Label8", {352, 248, 0, 13}, "Это ряд Фибоначчи : ", false, true, 11, false},
+    {"Label9", {8, 248, 0, 13}, "Отрицательные :", false, true, 11, false},
+    {"Label10", {8, 272, 0, 13}, "Положительные :", false, true, 11, false},
+    {"Label11", {352, 152, 0, 13}, "Сумма элементов : ", false, true, 11, false},
+    {"sr", {352, 176, 0, 13}, "Среднее значение :", false, true, 11, false},
+    {"Label13", {352, 200, 0, 13}, "Наименьшее :", false, true, 11, false},
+    {"Label14", {352, 224, 0, 13}, "Наибольшее :", false, true, 11, false},
+    {"Edit1", {24, 72, 657, 21}, "", true, false, 11, false},
+    {"Button1", {24, 96, 553, 25}, "Начать Анализ", true, false, 11, true},
+    {"Button2", {584, 288, 123, 25}, "Закрыть окно", true, true, 11, true},
+    {"Edit2", {120, 152, 225, 21}, "", false, false, 11, false},
+    {"Edit3", {120, 176, 225, 21}, "", false, false, 11, false},
+    {"Edit4", {120, 200, 225, 21}, "", false, false, 11, false},
+    {"Edit5", {120, 224, 225, 21}, "", false, false, 11, false},
+    {"Button3", {584, 96, 97, 25}, "Очистить поля", true, false, 11, true},
+    {"Edit6", {480, 248, 225, 21}, "", false, false, 11, false},
+    {"Edit7", {120, 248, 225, 21}, "", false, false, 11, false},
+    {"Edit8", {120, 272, 225, 21}, "", false, false, 11, false},
+    {"Edit9", {480, 152, 225, 21}, "", false, false, 11, false},
+    {"Edit10", {480, 176, 225, 21}, "", false, false, 11, false},
+    {"Edit11", {480, 200, 225, 21}, "", false, false, 11, false},
+    {"Edit12", {480, 224, 225, 21}, "", false, false, 11, false},
+};
+// clang-format on
+
+const char* const kResultNames[] = {"Label2", "PrimesLabel", "Label4", "Label5", "Label6", "Label8",
+                                    "Label9", "Label10", "Label11", "sr", "Label13", "Label14",
+                                    "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                    "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"};
+
+// primes, composites, even, odd, negative, positive, Fibonacci, sum, mean, smallest, largest
+QStringList Results() {
+    QStringList texts;
+    for (QLineEdit* e : {Analiz->Edit2, Analiz->Edit3, Analiz->Edit4, Analiz->Edit5, Analiz->Edit7, Analiz->Edit8,
+                         Analiz->Edit6, Analiz->Edit9, Analiz->Edit10, Analiz->Edit11, Analiz->Edit12})
+        texts.append(e->text());
+    return texts;
+}
+
+int VisibleResults() {
+    int visible = 0;
+    for (const char* name : kResultNames)
+        visible += Analiz->findChild<QWidget*>(name)->isVisible();
+    return visible;
+}
+
+void Analyse(const QString& series) {
+    Analiz->Edit1->clear();
+    QTest::keyClicks(Analiz->Edit1, series);
+    Fixture::Click(Analiz->Button1);
+}
+
+const QString kNone = QStringLiteral("Нет таких чисел");
+
+} // namespace
+
+class TestAnaliz : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        GeneralFORM->NumberVClick();
+        Fixture::Click(GeneralFORM->AnalizButton);
+        Fixture::FlushDeletes();
+        QVERIFY(Analiz->isVisible());
+        Fixture::TakeMessages();
+    }
+
+    void opensFromTheMainMenu() {
+        QCOMPARE(Analiz->windowTitle(), "Анализ числового ряда");
+        QCOMPARE(Analiz->size(), QSize(711, 318));
+        QCOMPARE(VisibleResults(), 0);
+        // The magnifier is centred in its box, which reaches past the window's edge.
+        auto* image = Analiz->findChild<TImage*>("Image1");
+        QCOMPARE(image->pictureRect(), QRect(109, 40, 350, 200));
+        QCOMPARE(Analiz->focusWidget(), Analiz->Edit1);
+    }
+
+    void design_data() { WorkshopDesign::AddRows(kDesign); }
+    void design() { WorkshopDesign::CheckRow(Analiz); }
+    void creationOrder() { WorkshopDesign::CheckCreationOrder(Analiz, kDesign); }
+
+    void analysis_data() {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("the instruction's example")
+            << "2,5,100,254"
+            << QStringList{"2,5", "100,254", "2,100,254", "5", kNone, "2,5,100,254", "Нет", "361", "90,25", "2", "254"};
+        QTest::newRow("Fibonacci")
+            << "1,2,3,5,8" << QStringList{"2,3,5", "8", "2,8", "1,3,5", kNone, "1,2,3,5,8", "Да", "19", "3,8", "1", "8"};
+        QTest::newRow("zero") << "0"
+                              << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных", "0", "0", "0", "0"};
+        QTest::newRow("signs, negatives not composite")
+            << "-3,0,3" << QStringList{"3", kNone, kNone, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
+        QTest::newRow("commas around, blank before")
+            << ",,5, 7," << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+    }
+    void analysis() {
+        QFETCH(QString, series);
+        QFETCH(QStringList, results);
+        Analyse(series);
+        QVERIFY(Fixture::TakeMessages().isEmpty());
+        QCOMPARE(Results(), results);
+        QCOMPARE(VisibleResults(), int(std::size(kResultNames)));
+        QCOMPARE(Analiz->Edit1->text(), series);
+    }
+
+    void rejectedSeries_data() {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("message");
+        const QString empty = QStringLiteral("Введите числовой ряд или число!");
+        const QString bad = QStringLiteral("Ошибка в вводе !");
+        QTest::newRow("empty") << "" << empty;
+        QTest::newRow("one comma") << "," << empty;
+        QTest::newRow("only commas") << ",,," << empty;
+        QTest::newRow("two commas inside") << "5,,7" << bad;
+        QTest::newRow("two commas at the end") << "5,7,," << bad;
+        QTest::newRow("semicolon") << "5;7" << bad;
+        QTest::newRow("blank after a number") << "5 ,7" << bad;
+        QTest::newRow("only blanks") << "   " << bad;
+        QTest::newRow("sign alone") << "1,+" << bad;
+        QTest::newRow("above range") << "1000001" << bad;
+        QTest::newRow("below range") << "-1000001" << bad;
+        QTest::newRow("full-width digits") << QString::fromUtf8("１,２") << bad;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١,٢") << bad;
+        QTest::newRow("Unicode minus") << QString::fromUtf8("−1,2") << bad;
+        QTest::newRow("control character") << QString::fromLatin1("1,\x7f" "2") << bad;
+    }
+    void rejectedSeries() {
+        QFETCH(QString, series);
+        QFETCH(QString, message);
+        Analyse("1,2,3");
+        const QStringList before = Results();
+        Analiz->Edit1->setText(series);
+        Fixture::Click(Analiz->Button1);
+        const QList<ShownMessage> shown = Fixture::TakeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, message);
+        QCOMPARE(Results(), before);
+        QCOMPARE(VisibleResults(), int(std::size(kResultNames)));
+        QCOMPARE(Analiz->Edit1->text(), series);
+    }
+
+    void rejectionBeforeAnyAnalysisShowsNoResults() {
+        Analyse("5,,7");
+        QCOMPARE(Fixture::TakeMessages().size(), 1);
+        QCOMPARE(VisibleResults(), 0);
+    }
+
+    void clearHidesResultsAndTheNextAnalysisShowsThemAgain() {
+        Analyse("2,5,100,254");
+        Fixture::Click(Analiz->Button3);
+        QCOMPARE(Analiz->Edit1->text(), "");
+        QCOMPARE(VisibleResults(), 0);
+        QCOMPARE(Analiz->Edit9->text(), "361"); // hidden, not emptied
+        Analyse("7,7,7");
+        QCOMPARE(VisibleResults(), int(std::size(kResultNames)));
+        QCOMPARE(Analiz->Edit2->text(), "7,7,7");
+        QCOMPARE(Analiz->Edit9->text(), "21");
+    }
+
+    void aPastedSeriesOfAHundredThousandNumbersIsReadWhole() {
+        QStringList items;
+        for (int i = 0; i < 100'000; ++i)
+            items.append("1000000");
+        items.last() = "999983";
+        const QString series = items.join(u',');
+        QGuiApplication::clipboard()->setText(series);
+        Analiz->Edit1->setFocus();
+        QTest::keyClick(Analiz->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Analiz->Edit1->text().size(), series.size());
+        Fixture::Click(Analiz->Button1);
+        QVERIFY(Fixture::TakeMessages().isEmpty());
+        // The sum leaves the 32-bit range; it and the mean stay exact.
+        QCOMPARE(Analiz->Edit9->text(), "99999999983");
+        QCOMPARE(Analiz->Edit10->text(), "999999,99983");
+        QCOMPARE(Analiz->Edit2->text(), "999983"); // the last item was read
+        QCOMPARE(Analiz->Edit11->text(), "999983");
+        // A long list shows its beginning, as a written field does.
+        QCOMPARE(Analiz->Edit4->text().size(), 99'999 * 8 - 1);
+        QCOMPARE(Analiz->Edit4->cursorPosition(), 0);
+    }
+
+    void closeButtonHidesAndReopeningStartsFresh() {
+        Analyse("1,2,3");
+        TAnaliz* first = Analiz;
+        Fixture::Click(Analiz->Button2);
+        QVERIFY(!first->isVisible());
+        init();
+        QVERIFY(Analiz != first);
+        QCOMPARE(Analiz->Edit1->text(), "");
+        QCOMPARE(VisibleResults(), 0);
+    }
+};
+
+ARIFMORA_TEST_MAIN(TestAnaliz)
+#include "tst_analiz.moc"

@@ -1,0 +1,129 @@
+#include "workshops/analysis.h"
+
+#include "common/numbers.h"
+#include "workshops/primes.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace SeriesAnalysis {
+
+namespace {
+
+const QString kNone = QStringLiteral("Нет таких чисел");
+
+// Every item ends at a comma; leading commas and one trailing comma are not items.
+// Returns false for an empty item, a non-integer or a value out of range.
+bool ReadItems(QStringView text, std::vector<int32_t>& items) {
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u',')
+        ++start;
+    const qsizetype end = text.size() - ((text.size() > start && text.back() == u',') ? 1 : 0);
+    for (qsizetype i = start; i <= end;) {
+        qsizetype comma = text.indexOf(u',', i);
+        if (comma < 0 || comma > end)
+            comma = end;
+        const ParsedInteger parsed = ParseInteger(text.sliced(i, comma - i));
+        if (parsed.errorPos != 0 || parsed.value < -kLargestMagnitude || parsed.value > kLargestMagnitude)
+            return false;
+        items.push_back(parsed.value);
+        i = comma + 1;
+    }
+    return true;
+}
+
+// Appends "v," to a list; the last comma goes when the list is written.
+void Add(QString& list, int32_t v) {
+    list += QString::number(v);
+    list += u',';
+}
+
+QString Written(QString& list) {
+    if (list.isEmpty())
+        return kNone;
+    list.chop(1);
+    return list;
+}
+
+} // namespace
+
+Answer Analyse(QStringView series) {
+    Answer answer{Status::Ok, {}};
+    qsizetype first = 0;
+    while (first < series.size() && series[first] == u',')
+        ++first;
+    if (first == series.size()) {
+        answer.status = Status::Empty;
+        return answer;
+    }
+    std::vector<int32_t> items;
+    if (!ReadItems(series, items)) {
+        answer.status = Status::Invalid;
+        return answer;
+    }
+
+    // One sieve up to the largest item replaces a divisor count per item.
+    const int32_t largest = *std::max_element(items.begin(), items.end());
+    const std::vector<bool> prime = PrimeTable(std::max(largest, 1));
+
+    QString primes, composites, even, odd, negative, positive;
+    // The sum is kept in 64 bits: a long series of large numbers leaves the 32-bit range.
+    int64_t sum = 0;
+    int32_t smallest = items.front();
+    int32_t greatest = items.front();
+    int32_t a = 0, b = 0;
+    bool fibonacci = true;
+    for (size_t j = 0; j < items.size(); ++j) {
+        const int32_t v = items[j];
+        greatest = std::max(greatest, v);
+        smallest = std::min(smallest, v);
+        sum += v;
+        if (j == 0)
+            a = v;
+        else if (j == 1)
+            b = v;
+        else if (fibonacci) {
+            if (int64_t(v) == int64_t(a) + b) {
+                a = b;
+                b = v;
+            } else {
+                fibonacci = false;
+            }
+        }
+        if (v % 2 == 0) {
+            if (v != 0)
+                Add(even, v);
+        } else {
+            Add(odd, v);
+        }
+        // Negative numbers are neither prime nor composite.
+        if (v > 1 && prime[size_t(v)])
+            Add(primes, v);
+        else if (v > 1)
+            Add(composites, v);
+        if (v < 0)
+            Add(negative, v);
+        else if (v > 0)
+            Add(positive, v);
+    }
+
+    Results& r = answer.results;
+    r.primes = Written(primes);
+    r.composites = Written(composites);
+    r.even = Written(even);
+    r.odd = Written(odd);
+    r.negative = Written(negative);
+    r.positive = Written(positive);
+    if (items.size() < 3)
+        r.fibonacci = QStringLiteral("Недостаточно данных");
+    else
+        r.fibonacci = fibonacci ? QStringLiteral("Да") : QStringLiteral("Нет");
+    r.sum = QString::number(sum);
+    // Exact: a 64-bit sum fits the 64-bit mantissa of long double.
+    r.mean = FormatDisplay(static_cast<long double>(sum) / static_cast<long double>(items.size()));
+    r.smallest = QString::number(smallest);
+    r.largest = QString::number(greatest);
+    return answer;
+}
+
+} // namespace SeriesAnalysis
