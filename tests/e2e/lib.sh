@@ -79,8 +79,23 @@ click_at() {
 }
 
 type_text() {
-    xdotool type --delay 20 "$1"
+    xdotool type --delay 20 -- "$1"
     sleep 0.2
+}
+
+# Prints the text of the text control at client X Y of a window: click, select all, copy,
+# and wait until the clipboard holds the copy (a loaded machine may take a while).
+read_text() {
+    local sentinel="e2e-clipboard-sentinel-$RANDOM" text
+    printf '%s' "$sentinel" | xclip -selection clipboard -i
+    click_at "$1" "$2" "$3"
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null)
+        [ "$text" != "$sentinel" ] && { printf '%s\n' "$text"; return 0; }
+        sleep 0.05
+    done
+    fail "nothing was copied from the control at $2,$3"
 }
 
 # Writes a PNG of a window (or of the whole screen with "root").

@@ -5,12 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_app "$1"
 
-read_display() {
-    click_at "$CALC" 680 12
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
-}
+read_display() { read_text "$CALC" 680 12; }
 
 open_calculator() {
     click_at "$MAIN" 125 116

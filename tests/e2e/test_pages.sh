@@ -10,12 +10,7 @@ start_app "$1"
 TITLE='Интерактивный справочник "Арифмора"'
 
 # Text of the edit box at client X Y of a window, read through the clipboard.
-read_box() {
-    click_at "$1" "$2" "$3"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
-}
+read_box() { read_text "$1" "$2" "$3"; }
 
 # Opens a page by main menu clicks (each "X,Y"; the menu's panels stay as the previous
 # clicks left them), checks its size, and returns its window id.

@@ -19,10 +19,7 @@ type_text 97
 click_at "$PRIMES" 200 236 # Определить
 
 # The memo is read back through the clipboard.
-click_at "$PRIMES" 60 300
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-answer=$(xclip -o -selection clipboard 2>/dev/null)
+answer=$(read_text "$PRIMES" 60 300)
 [ "$answer" = "ДА" ] || fail "the memo shows '$answer' instead of ДА"
 
 # A composite number, typed over the first one, gives НЕТ in place of ДА.
@@ -30,10 +27,7 @@ click_at "$PRIMES" 200 210
 xdotool key ctrl+a
 type_text 91
 click_at "$PRIMES" 200 236
-click_at "$PRIMES" 60 300
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-answer=$(xclip -o -selection clipboard 2>/dev/null)
+answer=$(read_text "$PRIMES" 60 300)
 [ "$answer" = "НЕТ" ] || fail "91: the memo shows '$answer' instead of НЕТ"
 
 click_at "$PRIMES" 525 340 # Закрыть окно
