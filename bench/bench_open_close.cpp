@@ -64,7 +64,8 @@ static void drawDragon() {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int dragons = argc > 2 ? std::atoi(argv[2]) : 10;
