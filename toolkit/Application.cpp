@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 TApplication* Application = nullptr;
@@ -14,8 +15,12 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
     initResources();
+    // Only the name: a display name would be appended to every other window's caption.
     setApplicationName(Title());
-    setApplicationDisplayName(Title());
+    // The style caches its drawings of buttons and frames per palette, and every window
+    // opened anew brings new palettes: the cache would only fill with pictures of windows
+    // that are gone (10 MiB of them over a long session). Drawing them each time is cheap.
+    QPixmapCache::setCacheLimit(0);
     setQuitOnLastWindowClosed(false);
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QIcon icon;
