@@ -42,6 +42,8 @@ void TForm::FinishSetup() {
     // A one-line label is never narrower than its text (the designed widths were measured
     // in another font; the substitute may be a few pixels wider).
     for (QLabel* label : findChildren<QLabel*>()) {
+        // Labels paint their own background, so a caption laid over a picture stays legible.
+        label->setAutoFillBackground(true);
         if (label->wordWrap() || label->text().isEmpty())
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
