@@ -84,7 +84,8 @@ random_click() {
     for _ in 1 2 3 4 5; do
         x=$(pick "$w")
         y=$(pick "$h")
-        [ "$1" = "$MAIN" ] && [ "$x" -ge 20 ] && [ "$x" -le 200 ] && [ "$y" -ge 75 ] && [ "$y" -le 110 ] && continue
+        # The exit button is 169 x 25 around 125,178; a margin keeps the click well off it.
+        [ "$1" = "$MAIN" ] && [ "$x" -ge 32 ] && [ "$x" -le 218 ] && [ "$y" -ge 158 ] && [ "$y" -le 198 ] && continue
         LAST="click at $x,$y in '$(xdotool getwindowname "$1" 2>/dev/null)'"
         click "$1" "$x" "$y"
         return
