@@ -6,18 +6,36 @@
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+
+// Every file is decoded once, the first time a window shows it, and then shared: windows
+// are built anew at every opening, and most of those built at start-up are never shown.
+const QImage& decoded(const QString& path) {
+    static QHash<QString, QImage> images;
+    auto found = images.constFind(path);
+    if (found == images.constEnd())
+        found = images.insert(path, QImageReader(path).read()); // the first frame of an animation
+    return *found;
+}
+
+QSize headerSize(const QString& path) {
+    static QHash<QString, QSize> sizes;
+    auto found = sizes.constFind(path);
+    if (found == sizes.constEnd())
+        found = sizes.insert(path, QImageReader(path).size()); // reads the header only
+    return *found;
+}
+
+} // namespace
+
 void TImage::setPicture(const QString& path) {
     m_path = path;
-    // Every opening of a window builds its pictures anew; decoding each file once and
-    // sharing the image keeps that quick and leaves no large transient allocations behind.
-    static QHash<QString, QImage> decoded;
-    auto found = decoded.constFind(path);
-    if (found == decoded.constEnd())
-        found = decoded.insert(path, QImageReader(path).read()); // the first frame of an animation
-    m_image = *found;
+    m_size = headerSize(path);
     applyAutoSize();
     update();
 }
+
+const QImage& TImage::image() const { return decoded(m_path); }
 
 void TImage::setAutoSize(bool on) {
     m_autoSize = on;
@@ -35,12 +53,12 @@ void TImage::setCentered(bool on) {
 }
 
 void TImage::applyAutoSize() {
-    if (m_autoSize && !m_image.isNull())
-        resize(m_image.size());
+    if (m_autoSize && m_size.isValid())
+        resize(m_size);
 }
 
 QRect TImage::pictureRect() const {
-    QSize size = m_image.size();
+    QSize size = m_size;
     if (m_fitted && (size.width() > width() || size.height() > height()))
         size.scale(this->size(), Qt::KeepAspectRatio);
     QPoint origin(0, 0);
@@ -50,9 +68,9 @@ QRect TImage::pictureRect() const {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (m_image.isNull())
+    if (m_path.isEmpty() || !m_size.isValid())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), m_image);
+    painter.drawImage(pictureRect(), image());
 }

@@ -25,7 +25,8 @@ public:
     bool centered() const { return m_centered; }
     void setCentered(bool on);
 
-    const QImage& image() const { return m_image; }
+    const QImage& image() const; // decoded on first use
+    QSize pictureSize() const { return m_size; }
     // Where the picture is drawn inside the control, after fitting and centring.
     QRect pictureRect() const;
 
@@ -36,7 +37,7 @@ private:
     void applyAutoSize();
 
     QString m_path;
-    QImage m_image;
+    QSize m_size; // known from the file's header without decoding it
     bool m_autoSize = false;
     bool m_fitted = false;
     bool m_centered = false;
