@@ -27,8 +27,14 @@ ANSWERED=0   # message boxes answered
 
 pick() { echo $((RANDOM % $1)); }
 
+# Fails with the end of the program's output, where a sanitizer or an uncaught error reports.
+storm_fail() {
+    tail -n 40 "$E2E_TMP/app.log" >&2
+    fail "$@"
+}
+
 alive() {
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program died after: $LAST (seed $SEED)"
+    kill -0 "$APP_PID" 2>/dev/null || storm_fail "the program died after: $LAST (seed $SEED)"
 }
 
 # A visible window whose caption matches, within 5 s, or nothing.
@@ -192,12 +198,12 @@ hang_check() {
             sleep 0.1
         done
         xdotool search --onlyvisible --name '^Анализ числового ряда$' >/dev/null 2>&1 &&
-            fail "no answer within 5 s to the analysis window's close button after: $LAST (seed $SEED)"
+            storm_fail "no answer within 5 s to the analysis window's close button after: $LAST (seed $SEED)"
     fi
     click "$MAIN" 125 116
     click "$MAIN" 328 241
     window_within_5s '^Анализ числового ряда$' >/dev/null ||
-        fail "no answer within 5 s to the main menu after: $LAST (seed $SEED)"
+        storm_fail "no answer within 5 s to the main menu after: $LAST (seed $SEED)"
 }
 
 for ((step = 1; step <= STEPS; step++)); do
@@ -233,7 +239,7 @@ kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs 10 s after its ex
 wait "$APP_PID"
 status=$?
 APP_PID=""
-[ "$status" = 0 ] || fail "the program exited with status $status (seed $SEED)"
+[ "$status" = 0 ] || storm_fail "the program exited with status $status (seed $SEED)"
 if grep -E -i -n 'sanitizer|runtime error|uncaught|terminate called' "$E2E_TMP/app.log"; then
     fail "the program reported a fault (seed $SEED)"
 fi
