@@ -128,10 +128,14 @@ int main(int argc, char** argv) {
     for (const char* length : {"10", "1000", "100000"}) {
         const auto ours = reporter.microseconds.find(std::string("WindowTypedDigit/") + length);
         const auto naive = reporter.microseconds.find(std::string("NaiveLineEditDigit/") + length);
-        if (ours != reporter.microseconds.end() && naive != reporter.microseconds.end())
+        if (ours != reporter.microseconds.end() && naive != reporter.microseconds.end()) {
             std::printf("display of %s digits: %.1f us per key, naive line edit %.1f us, "
                         "ratio %.1fx; a frame is 16 000 us\n",
                         length, ours->second, naive->second, naive->second / ours->second);
+            // collected by bench_report
+            std::printf("ratio: a key on a display of %s digits | %.1f us | line edit %.1f us | %.1f\n", length,
+                        ours->second, naive->second, naive->second / ours->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

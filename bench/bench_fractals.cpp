@@ -233,6 +233,9 @@ int main(int argc, char **argv) {
             figure, ours.seconds, ours.cpuSeconds, ours.flushes, int(ours.seconds * 1000 / 16) + 2,
             dispatch.seconds, dispatch.cpuSeconds, naive.seconds, naive.cpuSeconds, naive.flushes,
             naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0, ours.rssGrowthKiB);
+        if (naive.seconds > 0) // collected by bench_report
+            std::printf("ratio: %s at top speed | %.3f s, %d flushes | repaint per primitive %.3f s | %.1f\n",
+                        figure, ours.seconds, ours.flushes, naive.seconds, naive.seconds / ours.seconds);
     }
     return 0;
 }

@@ -243,6 +243,9 @@ int main(int argc, char** argv) {
         }
         std::printf("%-32s %10.4f %14s %8s %7.3f %-2s %14.3f %s\n", c.name.c_str(), ours, naiveText, ratioText,
                     handler, handler <= 16.0 ? "ok" : "!!", painted, painted <= 16.0 ? "ok" : "over 16 ms");
+        if (naive >= 0) // collected by bench_report
+            std::printf("ratio: %s | %.4f ms | step-by-step %.3f ms | %.0f\n", c.name.c_str(), ours, naive,
+                        naive / ours);
     }
     benchmark::Shutdown();
     return 0;
