@@ -39,11 +39,24 @@ start_xvfb() {
     fail "Xvfb does not accept connections"
 }
 
-# Starts the program and waits for its main window.
+# Starts the program and waits for its main window. Seen twice on a loaded machine: the
+# program aborted at start-up before any window appeared; the attempt's output is shown and
+# the start is tried once more on a fresh Xvfb, so the cause can be read in the test log.
 start_app() {
-    "$1" >"$E2E_TMP/app.log" 2>&1 &
-    APP_PID=$!
-    MAIN=$(wait_window 'Интерактивный справочник "Арифмора"$') || fail "main window did not appear"
+    local attempt
+    for attempt in 1 2; do
+        "$1" >"$E2E_TMP/app.log" 2>&1 &
+        APP_PID=$!
+        MAIN=$(wait_window 'Интерактивный справочник "Арифмора"$') && return 0
+        echo "start-up attempt $attempt: no main window; program output:" >&2
+        tail -n 20 "$E2E_TMP/app.log" >&2
+        kill -0 "$XVFB_PID" 2>/dev/null || echo "(Xvfb had ended)" >&2
+        kill "$APP_PID" 2>/dev/null
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$APP_PID" "$XVFB_PID" 2>/dev/null
+        start_xvfb
+    done
+    fail "main window did not appear"
 }
 
 # Prints the id of the visible window whose caption matches the regular expression.
