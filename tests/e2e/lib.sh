@@ -59,10 +59,11 @@ start_app() {
     fail "main window did not appear"
 }
 
-# Prints the id of the visible window whose caption matches the regular expression.
+# Prints the id of the visible window whose caption matches the regular expression, waiting
+# up to TRIES tenths of a second (default 300).
 wait_window() {
     local id
-    for _ in $(seq 300); do
+    for _ in $(seq "${2:-300}"); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1

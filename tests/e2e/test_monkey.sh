@@ -38,15 +38,7 @@ alive() {
 }
 
 # A visible window whose caption matches, within 5 s, or nothing.
-window_within_5s() {
-    local id
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+window_within_5s() { wait_window "$1" 50; }
 
 # Message boxes carry the application's title as their caption, as the main window does.
 dialogs() {
