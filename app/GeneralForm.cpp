@@ -44,8 +44,8 @@ void TGeneralFORM::setupButtons() {
     Bind(Button7, &QPushButton::clicked, &TGeneralFORM::Button7Click);
 }
 
-void TGeneralFORM::SwitchPanels(Change groupBox2, Change sectionsRam, Change groupBox3,
-                                Change groupBox1, Change groupBox5, Change helpRam) {
+void TGeneralFORM::SwitchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1,
+                                Change groupBox5, Change helpRam) {
     const auto apply = [](QWidget* panel, Change change) {
         if (change != Keep)
             panel->setVisible(change == Show);

@@ -18,9 +18,7 @@
 
 namespace {
 
-QString Digits(qsizetype length) {
-    return QString(length, u'7');
-}
+QString Digits(qsizetype length) { return QString(length, u'7'); }
 
 // The calculator routine alone: one digit appended to a display of that length.
 void EngineDigit(benchmark::State& state) {

@@ -39,7 +39,7 @@ long residentKiB() {
     return -1;
 }
 
-TFractalForm *freshWindow() {
+TFractalForm* freshWindow() {
     GeneralFORM->Run([] { GeneralFORM->FraktClick(); });
     // Let the window appear and settle before measuring.
     for (int i = 0; i < 20; ++i)
@@ -49,7 +49,7 @@ TFractalForm *freshWindow() {
 }
 
 // Waits until the last changes of a drawing are on the screen.
-void settle(TFractalForm *f) {
+void settle(TFractalForm* f) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 60)
@@ -61,8 +61,8 @@ void settle(TFractalForm *f) {
 // the scheduler.
 class RepaintEveryPrimitive : public TDrawingHost, public TCanvas {
 public:
-    explicit RepaintEveryPrimitive(TFractalForm *f) : m_form(f) {}
-    TCanvas &Canvas() override { return *this; }
+    explicit RepaintEveryPrimitive(TFractalForm* f) : m_form(f) {}
+    TCanvas& Canvas() override { return *this; }
     TColor CurveColor() override { return m_form->clrbx1->selected().rgb() & 0xFFFFFF; }
     void Pause() override {
         std::this_thread::yield();
@@ -82,12 +82,12 @@ public:
     }
 
 private:
-    TFractalForm *m_form;
+    TFractalForm* m_form;
 };
 
 enum Figure { Dragon, Triangle, Square };
 
-void prepare(TFractalForm *f, Figure figure) {
+void prepare(TFractalForm* f, Figure figure) {
     (figure == Dragon ? f->rb3 : figure == Triangle ? f->rb2 : f->rb1)->click();
     f->trckbr1->setValue(100);
     f->trckbr2->setValue(1000);
@@ -97,9 +97,9 @@ void prepare(TFractalForm *f, Figure figure) {
     f->edt4->setText("10");
 }
 
-void measure(benchmark::State &state, Figure figure, bool naive, const char *name) {
+void measure(benchmark::State& state, Figure figure, bool naive, const char* name) {
     for (auto _ : state) {
-        TFractalForm *f = freshWindow();
+        TFractalForm* f = freshWindow();
         prepare(f, figure);
         const int flushesBefore = f->pb1->FlushCount();
         const long rssBefore = residentKiB();
@@ -145,7 +145,7 @@ void measure(benchmark::State &state, Figure figure, bool naive, const char *nam
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         settle(f);
-        Result &r = results[name];
+        Result& r = results[name];
         r.seconds = seconds;
         r.cpuSeconds = cpuSeconds;
         r.flushes = f->pb1->FlushCount() - flushesBefore;
@@ -157,7 +157,7 @@ void measure(benchmark::State &state, Figure figure, bool naive, const char *nam
 
 // The floor set by the pacing itself: the same number of passes of event dispatch with
 // nothing drawn.
-void dispatchOnly(benchmark::State &state, long passes, const char *name) {
+void dispatchOnly(benchmark::State& state, long passes, const char* name) {
     for (auto _ : state) {
         freshWindow();
         QElapsedTimer clock;
@@ -165,7 +165,7 @@ void dispatchOnly(benchmark::State &state, long passes, const char *name) {
         const std::clock_t cpuStart = std::clock();
         for (long i = 0; i < passes; ++i)
             Application->ProcessMessages();
-        Result &r = results[name];
+        Result& r = results[name];
         r.seconds = clock.nsecsElapsed() / 1e9;
         r.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         state.SetIterationTime(r.seconds);
@@ -207,7 +207,7 @@ BENCHMARK_CAPTURE(measure, square300_repaint_each, Square, true, "square size 30
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
@@ -218,24 +218,22 @@ int main(int argc, char **argv) {
     benchmark::Shutdown();
 
     std::printf("\nplatform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-18s %8s %8s %8s %8s %10s %8s %10s %10s %8s %9s\n", "figure, top speed", "time s",
-                "cpu s", "flushes", "frames", "dispatch s", "disp cpu", "naive s", "naive cpu",
-                "naive fl", "ratio");
-    for (const char *figure : {"dragon depth 17", "triangle depth 10", "square size 300"}) {
-        const Result &ours = results[figure];
-        const Result &naive = results[std::string(figure) + " naive"];
-        const Result &dispatch = results[std::string(figure) + " dispatch"];
+    std::printf("%-18s %8s %8s %8s %8s %10s %8s %10s %10s %8s %9s\n", "figure, top speed", "time s", "cpu s", "flushes",
+                "frames", "dispatch s", "disp cpu", "naive s", "naive cpu", "naive fl", "ratio");
+    for (const char* figure : {"dragon depth 17", "triangle depth 10", "square size 300"}) {
+        const Result& ours = results[figure];
+        const Result& naive = results[std::string(figure) + " naive"];
+        const Result& dispatch = results[std::string(figure) + " dispatch"];
         if (ours.seconds == 0)
             continue;
         // frames: how many 16 ms frames the drawing and the final flush span.
-        std::printf(
-            "%-18s %8.3f %8.3f %8d %8d %10.3f %8.3f %10.3f %10.3f %8d %8.1fx  rss +%ld KiB\n",
-            figure, ours.seconds, ours.cpuSeconds, ours.flushes, int(ours.seconds * 1000 / 16) + 2,
-            dispatch.seconds, dispatch.cpuSeconds, naive.seconds, naive.cpuSeconds, naive.flushes,
-            naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0, ours.rssGrowthKiB);
+        std::printf("%-18s %8.3f %8.3f %8d %8d %10.3f %8.3f %10.3f %10.3f %8d %8.1fx  rss +%ld KiB\n", figure,
+                    ours.seconds, ours.cpuSeconds, ours.flushes, int(ours.seconds * 1000 / 16) + 2, dispatch.seconds,
+                    dispatch.cpuSeconds, naive.seconds, naive.cpuSeconds, naive.flushes,
+                    naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0, ours.rssGrowthKiB);
         if (naive.seconds > 0) // collected by bench_report
-            std::printf("ratio: %s at top speed | %.3f s, %d flushes | repaint per primitive %.3f s | %.1f\n",
-                        figure, ours.seconds, ours.flushes, naive.seconds, naive.seconds / ours.seconds);
+            std::printf("ratio: %s at top speed | %.3f s, %d flushes | repaint per primitive %.3f s | %.1f\n", figure,
+                        ours.seconds, ours.flushes, naive.seconds, naive.seconds / ours.seconds);
     }
     return 0;
 }

@@ -32,10 +32,10 @@ static void printBreakdown() {
 static void openAndCloseEverySection() {
     using Opener = void (TGeneralFORM::*)();
     static const Opener openers[] = {
-        &TGeneralFORM::Button6Click,  &TGeneralFORM::Button7Click,   &TGeneralFORM::FibonachiClick,
-        &TGeneralFORM::AnalizButtonClick, &TGeneralFORM::FraktClick, &TGeneralFORM::Button1Click,
-        &TGeneralFORM::Button10Click, &TGeneralFORM::Button15Click,  &TGeneralFORM::Button3Click,
-        &TGeneralFORM::Button16Click, &TGeneralFORM::Button20Click,  &TGeneralFORM::CalkuClick,
+        &TGeneralFORM::Button6Click,      &TGeneralFORM::Button7Click,  &TGeneralFORM::FibonachiClick,
+        &TGeneralFORM::AnalizButtonClick, &TGeneralFORM::FraktClick,    &TGeneralFORM::Button1Click,
+        &TGeneralFORM::Button10Click,     &TGeneralFORM::Button15Click, &TGeneralFORM::Button3Click,
+        &TGeneralFORM::Button16Click,     &TGeneralFORM::Button20Click, &TGeneralFORM::CalkuClick,
     };
     for (Opener open : openers) {
         (GeneralFORM->*open)();
@@ -91,10 +91,11 @@ int main(int argc, char** argv) {
     printBreakdown();
     std::printf("windows alive: %d\n", int(GeneralFORM->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
     std::printf("open/close cycles of every section window: %d\n", cycles);
-    std::printf("resident memory before: %ld KiB, after the cycles: %ld KiB, growth: %ld KiB (%.2f MiB)\n",
-                before, afterCycles, afterCycles - before, (afterCycles - before) / 1024.0);
-    std::printf("dragons at depth 17: %d in %.1f s; resident memory after the first: %ld KiB, after the last: %ld KiB\n",
-                dragons, seconds, beforeDragons, after);
+    std::printf("resident memory before: %ld KiB, after the cycles: %ld KiB, growth: %ld KiB (%.2f MiB)\n", before,
+                afterCycles, afterCycles - before, (afterCycles - before) / 1024.0);
+    std::printf(
+        "dragons at depth 17: %d in %.1f s; resident memory after the first: %ld KiB, after the last: %ld KiB\n",
+        dragons, seconds, beforeDragons, after);
     std::printf("total growth over cycles and dragons: %ld KiB (%.2f MiB)\n", after - before,
                 (after - before) / 1024.0);
     return 0;

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
             if (cells.size() != 4)
                 continue;
             std::printf("%-10s | %-45s | %-28s | %-36s | %sx\n", program.subject, cells[0].trimmed().constData(),
-                        cells[1].trimmed().constData(), cells[2].trimmed().constData(),
-                        cells[3].trimmed().constData());
+                        cells[1].trimmed().constData(), cells[2].trimmed().constData(), cells[3].trimmed().constData());
             std::fflush(stdout);
         }
     }

@@ -129,13 +129,12 @@ struct Click {
 
 struct Case {
     std::string name;
-    std::function<void()> ours;      // our logic
-    std::function<void()> naive;     // the step-by-step procedure on the same input
-    Click click;                     // the window's click handler on the same input
+    std::function<void()> ours;  // our logic
+    std::function<void()> naive; // the step-by-step procedure on the same input
+    Click click;                 // the window's click handler on the same input
 };
 
 template <class T> void Keep(T&& value) { benchmark::DoNotOptimize(value); }
-
 
 std::vector<Case> Cases() {
     static const QString series = LargeSeries();
@@ -171,29 +170,35 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                ms[run.run_name.function_name] = run.GetAdjustedCPUTime() * 1e3 /
-                                           benchmark::GetTimeUnitMultiplier(run.time_unit);
+                ms[run.run_name.function_name] =
+                    run.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 void Register(const std::string& name, std::function<void()> body) {
-    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) {
-        for (auto _ : state)
-            body();
-    })->Unit(benchmark::kMillisecond)->MinTime(0.2);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [body](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         body();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
 }
 
 void Register(const std::string& name, const Click& click, bool repaint) {
-    benchmark::RegisterBenchmark(name.c_str(), [click, repaint](benchmark::State& state) {
-        click.edit->setText(click.input);
-        click.form->repaint();
-        for (auto _ : state) {
-            click.handler();
-            if (repaint)
-                click.form->repaint();
-        }
-    })->Unit(benchmark::kMillisecond)->MinTime(0.2);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [click, repaint](benchmark::State& state) {
+                                     click.edit->setText(click.input);
+                                     click.form->repaint();
+                                     for (auto _ : state) {
+                                         click.handler();
+                                         if (repaint)
+                                             click.form->repaint();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
 }
 
 } // namespace
@@ -241,8 +246,8 @@ int main(int argc, char** argv) {
             std::snprintf(naiveText, sizeof naiveText, "%.3f", naive);
             std::snprintf(ratioText, sizeof ratioText, "%.0fx", naive / ours);
         }
-        std::printf("%-32s %10.4f %14s %8s %7.3f %-2s %14.3f %s\n", c.name.c_str(), ours, naiveText, ratioText,
-                    handler, handler <= 16.0 ? "ok" : "!!", painted, painted <= 16.0 ? "ok" : "over 16 ms");
+        std::printf("%-32s %10.4f %14s %8s %7.3f %-2s %14.3f %s\n", c.name.c_str(), ours, naiveText, ratioText, handler,
+                    handler <= 16.0 ? "ok" : "!!", painted, painted <= 16.0 ? "ok" : "over 16 ms");
         if (naive >= 0) // collected by bench_report
             std::printf("ratio: %s | %.4f ms | step-by-step %.3f ms | %.0f\n", c.name.c_str(), ours, naive,
                         naive / ours);

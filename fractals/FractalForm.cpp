@@ -5,18 +5,16 @@
 
 #include <QThread>
 
-TFractalForm *FractalForm = nullptr;
+TFractalForm* FractalForm = nullptr;
 
 namespace {
 
-const char *const NotAnInteger = "Вводите только целые числа";
-const char *const TooSmall = "При данном значении программа выполниться некорректно";
-const char *const TooLargeSquare = "При данном значении вы не увидите фрактала";
-const char *const TooLong = "При данном значении программа будет выполняться очень долго";
+const char* const NotAnInteger = "Вводите только целые числа";
+const char* const TooSmall = "При данном значении программа выполниться некорректно";
+const char* const TooLargeSquare = "При данном значении вы не увидите фрактала";
+const char* const TooLong = "При данном значении программа будет выполняться очень долго";
 
-TColor colorOf(const TColorBox *box) {
-    return box->selected().rgb() & 0xFFFFFF;
-}
+TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; }
 
 // The pause after a step of the triangle or the dragon, then one pass of event dispatch.
 // A pause of 0 ms is no pause at all: the scheduler is not called. Once the program is
@@ -32,7 +30,7 @@ void pauseAfterStep() {
 // The triangle paints on the current fractal window, whichever instance that is by now.
 class CurrentWindowHost : public TDrawingHost {
 public:
-    TCanvas &Canvas() override { return FractalForm->FigureCanvas(); }
+    TCanvas& Canvas() override { return FractalForm->FigureCanvas(); }
     TColor CurveColor() override { return colorOf(FractalForm->clrbx1); }
     void Pause() override { pauseAfterStep(); }
     bool Abandoned() override { return Application->Terminated(); }
@@ -41,36 +39,27 @@ public:
 // The dragon paints on the window whose button started it, in that window's chosen colour.
 class OwnWindowHost : public TDrawingHost {
 public:
-    explicit OwnWindowHost(TFractalForm *form) : m_form(form) {}
-    TCanvas &Canvas() override { return m_form->FigureCanvas(); }
+    explicit OwnWindowHost(TFractalForm* form) : m_form(form) {}
+    TCanvas& Canvas() override { return m_form->FigureCanvas(); }
     TColor CurveColor() override { return colorOf(m_form->clrbx1); }
     void Pause() override { pauseAfterStep(); }
     bool Abandoned() override { return Application->Terminated(); }
 
 private:
-    TFractalForm *m_form;
+    TFractalForm* m_form;
 };
 
 } // namespace
 
-void TFractalForm::BoxCanvas::SetPenColor(TColor color) {
-    m_box->Canvas().SetPenColor(color);
-}
-void TFractalForm::BoxCanvas::SetBrushColor(TColor color) {
-    m_box->Canvas().SetBrushColor(color);
-}
-void TFractalForm::BoxCanvas::MoveTo(std::int64_t x, std::int64_t y) {
-    m_box->Canvas().MoveTo(x, y);
-}
-void TFractalForm::BoxCanvas::LineTo(std::int64_t x, std::int64_t y) {
-    m_box->Canvas().LineTo(x, y);
-}
-void TFractalForm::BoxCanvas::Rectangle(std::int64_t l, std::int64_t t, std::int64_t r,
-                                        std::int64_t b) {
+void TFractalForm::BoxCanvas::SetPenColor(TColor color) { m_box->Canvas().SetPenColor(color); }
+void TFractalForm::BoxCanvas::SetBrushColor(TColor color) { m_box->Canvas().SetBrushColor(color); }
+void TFractalForm::BoxCanvas::MoveTo(std::int64_t x, std::int64_t y) { m_box->Canvas().MoveTo(x, y); }
+void TFractalForm::BoxCanvas::LineTo(std::int64_t x, std::int64_t y) { m_box->Canvas().LineTo(x, y); }
+void TFractalForm::BoxCanvas::Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
     m_box->Canvas().Rectangle(l, t, r, b);
 }
 
-TFractalForm::TFractalForm(QWidget *parent) : TForm(parent, Placement::ScreenCenter) {
+TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
 
@@ -93,14 +82,12 @@ TFractalForm::TFractalForm(QWidget *parent) : TForm(parent, Placement::ScreenCen
 }
 
 void TFractalForm::switchMode(Mode mode) {
-    const bool square = mode == Mode::Square, triangle = mode == Mode::Triangle,
-               dragon = mode == Mode::Dragon;
+    const bool square = mode == Mode::Square, triangle = mode == Mode::Triangle, dragon = mode == Mode::Dragon;
     lbl8->setVisible(square);
     lbl6->setVisible(triangle);
     Label1->setVisible(dragon);
-    for (QWidget *w :
-         {static_cast<QWidget *>(lbl4), static_cast<QWidget *>(edt1), static_cast<QWidget *>(lbl5),
-          static_cast<QWidget *>(edt2), static_cast<QWidget *>(edt3)})
+    for (QWidget* w : {static_cast<QWidget*>(lbl4), static_cast<QWidget*>(edt1), static_cast<QWidget*>(lbl5),
+                       static_cast<QWidget*>(edt2), static_cast<QWidget*>(edt3)})
         w->setVisible(!triangle);
     edt4->setVisible(triangle);
     lbl7->setVisible(true);
@@ -117,17 +104,11 @@ void TFractalForm::switchMode(Mode mode) {
     Help->setVisible(true);
 }
 
-void TFractalForm::rb1Click() {
-    switchMode(Mode::Square);
-}
-void TFractalForm::rb2Click() {
-    switchMode(Mode::Triangle);
-}
-void TFractalForm::rb3Click() {
-    switchMode(Mode::Dragon);
-}
+void TFractalForm::rb1Click() { switchMode(Mode::Square); }
+void TFractalForm::rb2Click() { switchMode(Mode::Triangle); }
+void TFractalForm::rb3Click() { switchMode(Mode::Dragon); }
 
-bool TFractalForm::readField(QLineEdit *edit, std::int32_t &value) {
+bool TFractalForm::readField(QLineEdit* edit, std::int32_t& value) {
     const ParsedInteger parsed = ParseInteger(edit->text());
     if (parsed.errorPos != 0) {
         ShowMessage(QString::fromUtf8(NotAnInteger));
@@ -138,7 +119,7 @@ bool TFractalForm::readField(QLineEdit *edit, std::int32_t &value) {
     return true;
 }
 
-void TFractalForm::reject(QLineEdit *edit, const char *message) {
+void TFractalForm::reject(QLineEdit* edit, const char* message) {
     ShowMessage(QString::fromUtf8(message));
     edit->clear();
 }
@@ -213,8 +194,7 @@ void TFractalForm::DragonButtonClick() {
     Paint(100, 200, x2, y2, k);
 }
 
-void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                         std::int32_t k) {
+void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t k) {
     OwnWindowHost host(this);
     DragonStep(host, x1, y1, x2, y2, k);
 }
@@ -229,6 +209,4 @@ void TFractalForm::btn2Click() {
     Close();
 }
 
-void TFractalForm::HelpClick() {
-    OpenSection(FractalHelp);
-}
+void TFractalForm::HelpClick() { OpenSection(FractalHelp); }

@@ -15,9 +15,9 @@
 class TFractalForm : public TForm, public Ui::TFractalForm {
     Q_OBJECT
 public:
-    explicit TFractalForm(QWidget *parent);
+    explicit TFractalForm(QWidget* parent);
 
-    QTimer *tmr1;
+    QTimer* tmr1;
 
     void rb1Click();
     void rb2Click();
@@ -34,12 +34,12 @@ public:
     void Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t k);
 
     // The figures' view of pb1's canvas.
-    TCanvas &FigureCanvas() { return m_canvas; }
+    TCanvas& FigureCanvas() { return m_canvas; }
 
 private:
     class BoxCanvas : public TCanvas {
     public:
-        explicit BoxCanvas(TPaintBox *&box) : m_box(box) {}
+        explicit BoxCanvas(TPaintBox*& box) : m_box(box) {}
         void SetPenColor(TColor color) override;
         void SetBrushColor(TColor color) override;
         void MoveTo(std::int64_t x, std::int64_t y) override;
@@ -47,17 +47,17 @@ private:
         void Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override;
 
     private:
-        TPaintBox *&m_box;
+        TPaintBox*& m_box;
     };
 
     enum class Mode { Square, Triangle, Dragon };
     void switchMode(Mode mode);
     // Reads an integer field; a text that is not one is complained about and emptied.
-    bool readField(QLineEdit *edit, std::int32_t &value);
+    bool readField(QLineEdit* edit, std::int32_t& value);
     // Complains about a value out of range and empties its field.
-    void reject(QLineEdit *edit, const char *message);
+    void reject(QLineEdit* edit, const char* message);
 
     BoxCanvas m_canvas{pb1};
 };
 
-extern TFractalForm *FractalForm;
+extern TFractalForm* FractalForm;

@@ -20,8 +20,7 @@ public:
     // not drawn; the pen position moves to (x, y).
     virtual void LineTo(std::int64_t x, std::int64_t y) = 0;
     // Outline with the pen, inside filled with the brush; right and bottom are exclusive.
-    virtual void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
-                           std::int64_t bottom) = 0;
+    virtual void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) = 0;
 };
 
 // ---- Module-level drawing state: one set for the whole program, zero at start. ----

@@ -10,22 +10,20 @@ namespace {
 // its descendants (their offsets add up to less than 300) can reach it; pinning it to the
 // range keeps the table's entries 32-bit without changing a pixel.
 std::int32_t pinned(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // Halves go to the even neighbour, as the default rounding mode does.
-std::int64_t rounded(double v) {
-    return static_cast<std::int64_t>(std::nearbyint(v));
-}
+std::int64_t rounded(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
 
 } // namespace
 
-void SquareStep(TCanvas &canvas) {
+void SquareStep(TCanvas& canvas) {
     const std::int64_t h = HalfSize;
     ParentIndex = DrawIndex;
     for (std::int32_t i = 0; i < LevelCount; ++i) {
-        const TSquareEntry &e = SquareTable[DrawIndex];
+        const TSquareEntry& e = SquareTable[DrawIndex];
         if (e.visible)
             canvas.Rectangle(std::int64_t{e.x} - h, std::int64_t{e.y} - h, std::int64_t{e.x} + h,
                              std::int64_t{e.y} + h);
@@ -45,7 +43,7 @@ void SquareStep(TCanvas &canvas) {
         if (!lastLevel && ChildIndex + 3 <= SquareTableSize) {
             const TSquareEntry p = SquareTable[ParentIndex];
             const std::int64_t px = p.x, py = p.y;
-            TSquareEntry *child = &SquareTable[ChildIndex];
+            TSquareEntry* child = &SquareTable[ChildIndex];
             child[0] = {pinned(px - h), pinned(py - h), p.visible};
             child[1] = {pinned(px + h), pinned(py - h), p.visible};
             child[2] = {pinned(px + h), pinned(py + h), p.visible};
@@ -78,13 +76,13 @@ void SquareStep(TCanvas &canvas) {
     HalfSize = static_cast<std::int32_t>(h / 2);
 }
 
-void TriangleSide(TCanvas &canvas, double xa, double ya, double xb, double yb) {
+void TriangleSide(TCanvas& canvas, double xa, double ya, double xb, double yb) {
     canvas.MoveTo(rounded(xa), rounded(ya));
     canvas.LineTo(rounded(xb), rounded(yb));
 }
 
-void SerpinskyStep(TDrawingHost &host, std::int32_t depth, std::int32_t lastDepth, double xA,
-                   double yA, double xB, double yB, double xC, double yC) {
+void SerpinskyStep(TDrawingHost& host, std::int32_t depth, std::int32_t lastDepth, double xA, double yA, double xB,
+                   double yB, double xC, double yC) {
     if (StopRequested || host.Abandoned())
         return;
     ++depth;
@@ -103,11 +101,11 @@ void SerpinskyStep(TDrawingHost &host, std::int32_t depth, std::int32_t lastDept
     host.Pause();
 }
 
-void DragonStep(TDrawingHost &host, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                std::int64_t y2, std::int32_t k) {
+void DragonStep(TDrawingHost& host, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                std::int32_t k) {
     if (StopRequested || host.Abandoned())
         return;
-    TCanvas &canvas = host.Canvas();
+    TCanvas& canvas = host.Canvas();
     canvas.SetPenColor(host.CurveColor());
     if (k <= 0) {
         canvas.MoveTo(x1, y1);

@@ -12,7 +12,7 @@ struct TRecordedPrimitive {
     std::int64_t x1, y1, x2, y2; // a line's ends, or left, top, right, bottom
     TColor pen;
     TColor brush; // rectangles only
-    bool operator==(const TRecordedPrimitive &) const = default;
+    bool operator==(const TRecordedPrimitive&) const = default;
 };
 
 class TRecordingCanvas : public TCanvas {
@@ -50,7 +50,7 @@ public:
     bool abandoned = false;
     std::function<void(long pause)> onPause; // called after counting each pause
 
-    TCanvas &Canvas() override { return canvas; }
+    TCanvas& Canvas() override { return canvas; }
     TColor CurveColor() override { return curveColor; }
     void Pause() override {
         ++pauses;

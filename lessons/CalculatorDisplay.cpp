@@ -71,9 +71,8 @@ void TCalculatorDisplay::paintEvent(QPaintEvent*) {
     frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
 
-    const QRect area = style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
-                           .adjusted(TextMargin, 0, -TextMargin, 0);
+    const QRect area =
+        style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(TextMargin, 0, -TextMargin, 0);
     // One character more than fits, so that a partly visible first character is drawn
     // clipped rather than left out.
     QStringView shown = visibleTail(area.width());
@@ -114,6 +113,4 @@ void TCalculatorDisplay::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void TCalculatorDisplay::mouseDoubleClickEvent(QMouseEvent*) {
-    selectAll();
-}
+void TCalculatorDisplay::mouseDoubleClickEvent(QMouseEvent*) { selectAll(); }

@@ -72,8 +72,7 @@ void TForm666::setupKeys() {
     for (const KeyDesign& design : Keypad) {
         auto* key = new QPushButton(QString::fromUtf16(design.caption), this);
         key->setObjectName(QLatin1String(design.name));
-        key->setGeometry(design.left, design.top, design.width ? design.width : 50,
-                         design.height ? design.height : 40);
+        key->setGeometry(design.left, design.top, design.width ? design.width : 50, design.height ? design.height : 40);
         if (design.pixelSize)
             key->setProperty("pixelSize", design.pixelSize);
         const KeyHandler click = design.click;
@@ -101,8 +100,7 @@ void TForm666::fitLessonText() {
             if (label->font().bold() != bold)
                 continue;
             labels.append(label);
-            widest = std::max(widest,
-                              label->x() + label->fontMetrics().horizontalAdvance(label->text()));
+            widest = std::max(widest, label->x() + label->fontMetrics().horizontalAdvance(label->text()));
         }
         if (widest <= room)
             continue;
@@ -111,8 +109,7 @@ void TForm666::fitLessonText() {
             QFont font = label->font();
             font.setStretch(stretch);
             label->setFont(font);
-            label->resize(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 1,
-                                   room - label->x()),
+            label->resize(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 1, room - label->x()),
                           label->height());
         }
     }
@@ -159,8 +156,7 @@ void TForm666::FormCreate() {
     // Until this constructor returns, Form666 is still the previous lesson window: a number
     // left half-typed there is completed now, on that hidden display, and nothing is shown.
     TForm666* current = Form666 ? Form666 : this;
-    current->ChangeDisplay(
-        [&](QString& display) { Calculator::Operation(display, Button16->text()); });
+    current->ChangeDisplay([&](QString& display) { Calculator::Operation(display, Button16->text()); });
 }
 
 void TForm666::Edit1KeyPress(QChar character) {
@@ -221,13 +217,11 @@ void TForm666::SetStage(int stage) {
     // The stage is nothing but which exercise controls are visible: one bit per stage.
     enum : unsigned { S1 = 1, S2 = 2, S3 = 4, S4 = 8, S5 = 16 };
     const std::pair<QWidget*, unsigned> visibility[] = {
-        {lbl2, S1},       {lbl3, S1},       {lbl4, S1},           {lbl5, S1},
-        {lbl7, S2},       {lbl8, S2},       {lbl10, S3},          {lbl11, S3},
-        {lbl12, S3},      {lbl6, S4 | S5},  {lbl13, S4 | S5},     {lbl14, S4 | S5},
-        {lbl15, S4 | S5}, {lbl16, S4 | S5}, {lbl17, S4 | S5},     {lbl18, S4 | S5},
-        {lbl19, S4 | S5}, {lbl20, S5},      {edt1, S1 | S2 | S3}, {edt2, S4 | S5},
-        {edt3, S4 | S5},  {btn1, S1},       {btn4, S2},           {btn5, S3},
-        {btn3, S2},       {btn6, S3},       {btn7, S4},           {btn8, S4 | S5},
+        {lbl2, S1},           {lbl3, S1},       {lbl4, S1},       {lbl5, S1},       {lbl7, S2},       {lbl8, S2},
+        {lbl10, S3},          {lbl11, S3},      {lbl12, S3},      {lbl6, S4 | S5},  {lbl13, S4 | S5}, {lbl14, S4 | S5},
+        {lbl15, S4 | S5},     {lbl16, S4 | S5}, {lbl17, S4 | S5}, {lbl18, S4 | S5}, {lbl19, S4 | S5}, {lbl20, S5},
+        {edt1, S1 | S2 | S3}, {edt2, S4 | S5},  {edt3, S4 | S5},  {btn1, S1},       {btn4, S2},       {btn5, S3},
+        {btn3, S2},           {btn6, S3},       {btn7, S4},       {btn8, S4 | S5},
     };
     const unsigned bit = 1u << (stage - 1);
     for (const auto& [control, stages] : visibility)

@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_CompositeNumForm.h"
 
-class TСompositeNumForm : public TForm, public Ui::TСompositeNumForm
-{
+class TСompositeNumForm : public TForm, public Ui::TСompositeNumForm {
     Q_OBJECT
 public:
     explicit TСompositeNumForm(QWidget* parent);

@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_EForm.h"
 
-class TEForm : public TForm, public Ui::TEForm
-{
+class TEForm : public TForm, public Ui::TEForm {
     Q_OBJECT
 public:
     explicit TEForm(QWidget* parent);

@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_FiguredNumberForm.h"
 
-class TFiguredNumberForm : public TForm, public Ui::TFiguredNumberForm
-{
+class TFiguredNumberForm : public TForm, public Ui::TFiguredNumberForm {
     Q_OBJECT
 public:
     explicit TFiguredNumberForm(QWidget* parent);

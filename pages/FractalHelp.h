@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_FractalHelp.h"
 
-class TFractalHelp : public TForm, public Ui::TFractalHelp
-{
+class TFractalHelp : public TForm, public Ui::TFractalHelp {
     Q_OBJECT
 public:
     explicit TFractalHelp(QWidget* parent);

@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_FractalTheoryForm.h"
 
-class TFractalTheoryForm : public TForm, public Ui::TFractalTheoryForm
-{
+class TFractalTheoryForm : public TForm, public Ui::TFractalTheoryForm {
     Q_OBJECT
 public:
     explicit TFractalTheoryForm(QWidget* parent);

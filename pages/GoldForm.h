@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_GoldForm.h"
 
-class TGoldForm : public TForm, public Ui::TGoldForm
-{
+class TGoldForm : public TForm, public Ui::TGoldForm {
     Q_OBJECT
 public:
     explicit TGoldForm(QWidget* parent);

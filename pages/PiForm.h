@@ -5,8 +5,7 @@
 #include "toolkit/Form.h"
 #include "ui_PiForm.h"
 
-class TPiForm : public TForm, public Ui::TPiForm
-{
+class TPiForm : public TForm, public Ui::TPiForm {
     Q_OBJECT
 public:
     explicit TPiForm(QWidget* parent);

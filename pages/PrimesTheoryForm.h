@@ -4,8 +4,7 @@
 #include "toolkit/Form.h"
 #include "ui_PrimesTheoryForm.h"
 
-class TPrimesTheoryForm : public TForm, public Ui::TPrimesTheoryForm
-{
+class TPrimesTheoryForm : public TForm, public Ui::TPrimesTheoryForm {
     Q_OBJECT
 public:
     explicit TPrimesTheoryForm(QWidget* parent);

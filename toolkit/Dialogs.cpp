@@ -18,8 +18,8 @@ void deliver(MessageKind kind, const QString& text) {
         sink()({kind, text});
         return;
     }
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    TApplication::Title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, TApplication::Title(),
+                    text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,16 +1,15 @@
 #include "toolkit/Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <limits>
 
 TForm::TForm(QWidget* parent, Placement placement)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_placement(placement) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
     SetBackground(Qt::white);
 }
 

@@ -8,20 +8,18 @@ namespace {
 
 constexpr int FrameMs = 16;
 
-qint64 clampTo(qint64 v, qint64 lo, qint64 hi) {
-    return std::clamp(v, lo, hi);
-}
+qint64 clampTo(qint64 v, qint64 lo, qint64 hi) { return std::clamp(v, lo, hi); }
 
 } // namespace
 
-TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent) {
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_flushTimer.setSingleShot(true);
     connect(&m_flushTimer, &QTimer::timeout, this, &TPaintBox::flush);
     m_sinceFlush.start();
 }
 
-void TPaintBox::resizeEvent(QResizeEvent *) {
+void TPaintBox::resizeEvent(QResizeEvent*) {
     if (m_image.size() == size())
         return;
     QImage image(size(), QImage::Format_RGB32);
@@ -33,7 +31,7 @@ void TPaintBox::resizeEvent(QResizeEvent *) {
     m_image = image;
 }
 
-void TPaintBox::paintEvent(QPaintEvent *event) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
     ++m_flushes;
@@ -47,7 +45,7 @@ void TPaintBox::Clear() {
     m_sinceFlush.restart();
 }
 
-void TPaintBox::changed(const QRect &area) {
+void TPaintBox::changed(const QRect& area) {
     m_dirty |= area;
     if (m_flushTimer.isActive())
         return;
@@ -71,7 +69,7 @@ void TPaintCanvas::LineTo(qint64 x, qint64 y) {
 // indices that fall on the surface are visited: a line from far away costs no more than
 // one across the surface, and its visible part has exactly the pixels of the whole line.
 void TPaintCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
-    QImage &image = m_box->m_image;
+    QImage& image = m_box->m_image;
     const qint64 w = image.width(), h = image.height();
     const qint64 dx = x1 - x0, dy = y1 - y0;
     const qint64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
@@ -100,19 +98,18 @@ void TPaintCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
     if (first > last)
         return;
 
-    uchar *bits = image.bits();
+    uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     int minX = INT_MAX, minY = INT_MAX, maxX = -1, maxY = -1;
     for (qint64 i = first; i <= last; ++i) {
         const qint64 major = major0 + majorStep * i;
-        const __int128 offset =
-            (static_cast<__int128>(2) * i * minorLen + majorLen) / (2 * majorLen);
+        const __int128 offset = (static_cast<__int128>(2) * i * minorLen + majorLen) / (2 * majorLen);
         const __int128 minor = minor0 + minorStep * offset;
         if (minor < 0 || minor > minorLimit)
             continue;
         const int px = static_cast<int>(xMajor ? major : static_cast<qint64>(minor));
         const int py = static_cast<int>(xMajor ? static_cast<qint64>(minor) : major);
-        reinterpret_cast<QRgb *>(bits + py * stride)[px] = m_pen;
+        reinterpret_cast<QRgb*>(bits + py * stride)[px] = m_pen;
         minX = std::min(minX, px);
         maxX = std::max(maxX, px);
         minY = std::min(minY, py);
@@ -123,7 +120,7 @@ void TPaintCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
 }
 
 void TPaintCanvas::Rectangle(qint64 left, qint64 top, qint64 right, qint64 bottom) {
-    QImage &image = m_box->m_image;
+    QImage& image = m_box->m_image;
     const qint64 w = image.width(), h = image.height();
     if (right - left < 1 || bottom - top < 1)
         return;
@@ -131,10 +128,10 @@ void TPaintCanvas::Rectangle(qint64 left, qint64 top, qint64 right, qint64 botto
     const qint64 t = clampTo(top, 0, h), b = clampTo(bottom - 1, -1, h - 1);
     if (l > r || t > b)
         return;
-    uchar *bits = image.bits();
+    uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (qint64 y = t; y <= b; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride);
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         const bool edgeRow = y == top || y == bottom - 1;
         for (qint64 x = l; x <= r; ++x)
             row[x] = edgeRow || x == left || x == right - 1 ? m_pen : m_brush;

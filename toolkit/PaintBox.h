@@ -33,10 +33,10 @@ public:
 
 private:
     friend class TPaintBox;
-    explicit TPaintCanvas(TPaintBox *box) : m_box(box) {}
+    explicit TPaintCanvas(TPaintBox* box) : m_box(box) {}
     void line(qint64 x0, qint64 y0, qint64 x1, qint64 y1);
 
-    TPaintBox *m_box;
+    TPaintBox* m_box;
     QRgb m_pen = 0xFF000000u;
     QRgb m_brush = 0xFFFFFFFFu;
     qint64 m_x = 0, m_y = 0;
@@ -45,24 +45,24 @@ private:
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TPaintBox(QWidget *parent = nullptr);
+    explicit TPaintBox(QWidget* parent = nullptr);
 
-    TPaintCanvas &Canvas() { return m_canvas; }
+    TPaintCanvas& Canvas() { return m_canvas; }
     // Wipes the drawing to white and shows it at once.
     void Clear();
 
-    const QImage &image() const { return m_image; }
+    const QImage& image() const { return m_image; }
     // How many times the control has been painted on the screen.
     int FlushCount() const { return m_flushes; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class TPaintCanvas;
     // Marks a changed area of the image; the screen follows within one frame.
-    void changed(const QRect &area);
+    void changed(const QRect& area);
     void flush();
 
     TPaintCanvas m_canvas{this};

@@ -15,8 +15,8 @@ TAnaliz::TAnaliz(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
 }
 
 void TAnaliz::ShowResults(bool visible) {
-    for (QLabel* label : {Label2, PrimesLabel, Label4, Label5, Label6, Label8, Label9, Label10, Label11, sr,
-                          Label13, Label14})
+    for (QLabel* label :
+         {Label2, PrimesLabel, Label4, Label5, Label6, Label8, Label9, Label10, Label11, sr, Label13, Label14})
         label->setVisible(visible);
     for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
         edit->setVisible(visible);
@@ -37,7 +37,7 @@ void TAnaliz::Button1Click() {
     }
     const SeriesAnalysis::Results& r = answer.results;
     const std::pair<QLineEdit*, const QString&> fields[] = {
-        {Edit2, r.primes},   {Edit3, r.composites}, {Edit4, r.even},  {Edit5, r.odd},
+        {Edit2, r.primes},   {Edit3, r.composites}, {Edit4, r.even},      {Edit5, r.odd},
         {Edit7, r.negative}, {Edit8, r.positive},   {Edit6, r.fibonacci}, {Edit9, r.sum},
         {Edit10, r.mean},    {Edit11, r.smallest},  {Edit12, r.largest}};
     for (const auto& [edit, text] : fields) {

@@ -6,8 +6,7 @@
 #include "toolkit/Form.h"
 #include "ui_Analiz.h"
 
-class TAnaliz : public TForm, public Ui::TAnaliz
-{
+class TAnaliz : public TForm, public Ui::TAnaliz {
     Q_OBJECT
 public:
     explicit TAnaliz(QWidget* parent);

@@ -5,8 +5,7 @@
 #include "toolkit/Form.h"
 #include "ui_FibonachiForm.h"
 
-class TFibonachiForm : public TForm, public Ui::TFibonachiForm
-{
+class TFibonachiForm : public TForm, public Ui::TFibonachiForm {
     Q_OBJECT
 public:
     explicit TFibonachiForm(QWidget* parent);

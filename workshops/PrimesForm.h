@@ -8,8 +8,7 @@
 
 #include <QStringList>
 
-class TPrimesForm : public TForm, public Ui::TPrimesForm
-{
+class TPrimesForm : public TForm, public Ui::TPrimesForm {
     Q_OBJECT
 public:
     explicit TPrimesForm(QWidget* parent);

@@ -12,7 +12,7 @@ inline constexpr int32_t kLargestMagnitude = 1'000'000;
 
 struct Results {
     QString primes, composites, even, odd, negative, positive; // lists such as "2,5,2"
-    QString fibonacci;                                         // "Да", "Нет", "Недостаточно данных"
+    QString fibonacci; // "Да", "Нет", "Недостаточно данных"
     QString sum, mean, smallest, largest;
 };
 

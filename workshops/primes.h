@@ -31,8 +31,8 @@ inline constexpr int32_t kLargestTested = 999'999;
 inline constexpr int32_t kLargestListed = 5000;
 inline constexpr int32_t kLargestFactorised = 50'000;
 
-std::optional<QStringList> Determine(QStringView text);     // is the number prime
-std::optional<QStringList> PrimesUpToN(QStringView text);   // primes from 1 to N
-std::optional<QStringList> FirstKPrimes(QStringView text);  // "1) 2", "2) 3", ...
-std::optional<QStringList> Factors(QStringView text);       // largest factor first
+std::optional<QStringList> Determine(QStringView text);    // is the number prime
+std::optional<QStringList> PrimesUpToN(QStringView text);  // primes from 1 to N
+std::optional<QStringList> FirstKPrimes(QStringView text); // "1) 2", "2) 3", ...
+std::optional<QStringList> Factors(QStringView text);      // largest factor first
 } // namespace PrimesWorkshop

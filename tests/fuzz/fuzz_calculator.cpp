@@ -59,9 +59,7 @@ bool Readable(const QString& display) {
 }
 
 // A result written by the calculator: the display format of the accumulator.
-bool ShowsResult(const State& s) {
-    return s.display == FormatDisplay(s.accumulator);
-}
+bool ShowsResult(const State& s) { return s.display == FormatDisplay(s.accumulator); }
 
 bool IsOperation(const QString& caption) {
     return caption == u"=" || caption == u"+" || caption == u"-" || caption == u"*" || caption == u"/";
@@ -84,9 +82,7 @@ void CheckDisplay(const QString& d) {
     Check(d.count(u'E') <= 1);
 }
 
-State Snapshot(const QString& display) {
-    return {display, Accumulator, PendingOperation, EntryInProgress};
-}
+State Snapshot(const QString& display) { return {display, Accumulator, PendingOperation, EntryInProgress}; }
 
 // Arithmetic done here: the pending operation applied to the accumulator and the number x.
 double Apply(const QString& op, double acc, double x) {
@@ -103,11 +99,16 @@ double Apply(const QString& op, double acc, double x) {
 
 const char* OperationCaption(int key) {
     switch (key) {
-    case Plus: return "+";
-    case Minus: return "-";
-    case Times: return "*";
-    case Divide: return "/";
-    default: return "=";
+    case Plus:
+        return "+";
+    case Minus:
+        return "-";
+    case Times:
+        return "*";
+    case Divide:
+        return "/";
+    default:
+        return "=";
     }
 }
 
@@ -117,12 +118,24 @@ void Press(int key, QString& display) {
         return;
     }
     switch (key) {
-    case Comma: Calculator::Comma(display); break;
-    case Clear: Calculator::Clear(display); break;
-    case Sqrt: Calculator::SquareRoot(display); break;
-    case Sqr: Calculator::Square(display); break;
-    case Sign: Calculator::ChangeSign(display); break;
-    default: Calculator::Operation(display, QString::fromLatin1(OperationCaption(key))); break;
+    case Comma:
+        Calculator::Comma(display);
+        break;
+    case Clear:
+        Calculator::Clear(display);
+        break;
+    case Sqrt:
+        Calculator::SquareRoot(display);
+        break;
+    case Sqr:
+        Calculator::Square(display);
+        break;
+    case Sign:
+        Calculator::ChangeSign(display);
+        break;
+    default:
+        Calculator::Operation(display, QString::fromLatin1(OperationCaption(key)));
+        break;
     }
 }
 

@@ -50,9 +50,7 @@ struct State {
     bool entry;
     bool operator==(const State&) const = default;
 };
-State Snapshot(const QString& display) {
-    return {display, Accumulator, PendingOperation, EntryInProgress};
-}
+State Snapshot(const QString& display) { return {display, Accumulator, PendingOperation, EntryInProgress}; }
 
 const QString DivisionMessage = QString::fromUtf16(Calculator::DivisionByZero);
 
@@ -126,14 +124,12 @@ void TestCalculator::keySequences_data() {
         "'Делить на 0 нельзя' is not a valid floating point value");
     // Beyond the rows above.
     row("negative zero shows 0", {{"-/+", "0"}});
-    row("overflow by squaring",
-        {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr", "1E224"}, {"Sqr", "1E224"}},
+    row("overflow by squaring", {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr", "1E224"}, {"Sqr", "1E224"}},
         "Floating point overflow");
     row("overflow by multiplying",
         {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr * 1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr =", "1E224"}},
         "Floating point overflow");
-    row("underflow is silent",
-        {{"1 / 1 0 0 0 0 0 0 0 = Sqr Sqr Sqr Sqr Sqr", "1E-224"}, {"Sqr", "0"}});
+    row("underflow is silent", {{"1 / 1 0 0 0 0 0 0 0 = Sqr Sqr Sqr Sqr Sqr", "1E-224"}, {"Sqr", "0"}});
     row("comma after scientific result", {{"1 0 0 0 0 0 0 0 Sqr Sqr ,", "1E28,"}, {"=", "1E28,"}},
         "'1E28,' is not a valid floating point value");
 }
@@ -161,9 +157,8 @@ void TestCalculator::failingKeysChangeNothing_data() {
     const QString notNumber = QStringLiteral("'%1' is not a valid floating point value");
     QTest::newRow("operation on division message") << "7 / 0 = 5 + 2 / 0 = 3 -/+ * 7 / 0 ="
                                                    << "sqrt" << notNumber.arg(DivisionMessage);
-    QTest::newRow("operation key while typing after comma on result")
-        << "1 0 0 0 0 0 0 0 Sqr Sqr ,"
-        << "+" << notNumber.arg("1E28,");
+    QTest::newRow("operation key while typing after comma on result") << "1 0 0 0 0 0 0 0 Sqr Sqr ,"
+                                                                      << "+" << notNumber.arg("1E28,");
     QTest::newRow("root of negative keeps pending and entry") << "3 * 4 -/+"
                                                               << "sqrt"
                                                               << "Invalid floating point operation";
@@ -205,8 +200,7 @@ void TestCalculator::longEntries() {
     for (int i = 0; i < 100000; ++i)
         Press(display, "7");
     QCOMPARE(display.size(), 100000);
-    QCOMPARE(Press(display, "="),
-             QStringLiteral("'%1' is not a valid floating point value").arg(display));
+    QCOMPARE(Press(display, "="), QStringLiteral("'%1' is not a valid floating point value").arg(display));
 
     // Many digits after the comma are a perfectly good number.
     display = FreshWindow();
@@ -223,9 +217,8 @@ void TestCalculator::randomKeysKeepAllowedStates() {
                            "/", "/", "=", "=", "C", "sqrt", "Sqr", "Sqr", "-/+"};
     const QStringList operations{"=", "+", "-", "*", "/"};
     const QRegularExpression shownNumber(QStringLiteral("^-?\\d+(,\\d*)?(E-?\\d+(,\\d*)?)?$"));
-    const QRegularExpression conversionError(
-        QStringLiteral("^'(.*)' is not a valid floating point value$"),
-        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression conversionError(QStringLiteral("^'(.*)' is not a valid floating point value$"),
+                                             QRegularExpression::DotMatchesEverythingOption);
     QRandomGenerator random(20261217);
     int errors = 0;
     for (int sequence = 0; sequence < 3000; ++sequence) {
@@ -234,16 +227,13 @@ void TestCalculator::randomKeysKeepAllowedStates() {
             const QString key = keys[random.bounded(int(keys.size()))];
             const State before = Snapshot(display);
             const QString error = Press(display, key);
-            const QString trail = QStringLiteral("sequence %1 key %2 (%3) display '%4'")
-                                      .arg(sequence)
-                                      .arg(i)
-                                      .arg(key, before.display);
+            const QString trail =
+                QStringLiteral("sequence %1 key %2 (%3) display '%4'").arg(sequence).arg(i).arg(key, before.display);
             if (!error.isEmpty()) {
                 ++errors;
                 const auto match = conversionError.match(error);
                 QVERIFY2((match.hasMatch() && match.captured(1) == before.display) ||
-                             error == u"Invalid floating point operation" ||
-                             error == u"Floating point overflow",
+                             error == u"Invalid floating point operation" || error == u"Floating point overflow",
                          qPrintable(trail + ": " + error));
                 QVERIFY2(Snapshot(display) == before, qPrintable(trail));
             }
@@ -251,8 +241,7 @@ void TestCalculator::randomKeysKeepAllowedStates() {
             QVERIFY2(std::isfinite(Accumulator), qPrintable(trail));
             // The comma key appends to whatever is shown, the division message included.
             const bool message = display == DivisionMessage || display == DivisionMessage + u',';
-            QVERIFY2(message || shownNumber.match(display).hasMatch(),
-                     qPrintable(trail + " -> " + display));
+            QVERIFY2(message || shownNumber.match(display).hasMatch(), qPrintable(trail + " -> " + display));
             QVERIFY2(!(message && EntryInProgress), qPrintable(trail));
             // A completed operation or a unary key shows its result.
             const bool completes = operations.contains(key) && before.entry;

@@ -15,12 +15,8 @@ using I64 = std::int64_t;
 
 namespace {
 
-Prim line(I64 x1, I64 y1, I64 x2, I64 y2, TColor pen = 0) {
-    return {Prim::Line, x1, y1, x2, y2, pen, 0};
-}
-Prim rect(I64 l, I64 t, I64 r, I64 b) {
-    return {Prim::Rect, l, t, r, b, 0, 0xFFFFFF};
-}
+Prim line(I64 x1, I64 y1, I64 x2, I64 y2, TColor pen = 0) { return {Prim::Line, x1, y1, x2, y2, pen, 0}; }
+Prim rect(I64 l, I64 t, I64 r, I64 b) { return {Prim::Rect, l, t, r, b, 0, 0xFFFFFF}; }
 
 // The state a square press leaves behind.
 void startSquare(std::int32_t x, std::int32_t y, std::int32_t size) {
@@ -42,9 +38,9 @@ std::vector<std::vector<ModelSquare>> squareModel(I64 x, I64 y, I64 size) {
     std::vector<std::vector<ModelSquare>> levels{{{x, y, 0, 0}}};
     for (I64 h = size; h / 2 > 1; h /= 2) {
         std::vector<ModelSquare> next;
-        for (const ModelSquare &s : levels.back()) {
+        for (const ModelSquare& s : levels.back()) {
             const int corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-            for (const auto &c : corners)
+            for (const auto& c : corners)
                 if (!(c[0] == s.backX && c[1] == s.backY))
                     next.push_back({s.x + c[0] * h, s.y + c[1] * h, -c[0], -c[1]});
         }
@@ -92,9 +88,7 @@ std::vector<Prim> triangleModel(int depth) {
     return sides;
 }
 
-I64 halfTowardZero(__int128 v) {
-    return static_cast<I64>(v >= 0 ? v / 2 : -((-v) / 2));
-}
+I64 halfTowardZero(__int128 v) { return static_cast<I64>(v >= 0 ? v / 2 : -((-v) / 2)); }
 
 // The segments of the dragon, each found by walking down from the whole curve along the
 // binary digits of its number (0: the half at the end point, 1: the half at the start).
@@ -153,9 +147,8 @@ void TestFractalFigures::squareWorkedExample() {
 
     canvas.primitives.clear();
     SquareStep(canvas);
-    QCOMPARE(canvas.primitives,
-             (std::vector<Prim>{rect(140, 60, 260, 180), rect(380, 60, 500, 180),
-                                rect(380, 300, 500, 420), rect(140, 300, 260, 420)}));
+    QCOMPARE(canvas.primitives, (std::vector<Prim>{rect(140, 60, 260, 180), rect(380, 60, 500, 180),
+                                                   rect(380, 300, 500, 420), rect(140, 300, 260, 420)}));
 
     canvas.primitives.clear();
     SquareStep(canvas);
@@ -208,7 +201,7 @@ void TestFractalFigures::squareAgainstModel() {
         TRecordingCanvas canvas;
         SquareStep(canvas);
         std::vector<Prim> expected;
-        for (const ModelSquare &s : model[ticks])
+        for (const ModelSquare& s : model[ticks])
             expected.push_back(rect(s.x - h, s.y - h, s.x + h, s.y + h));
         QCOMPARE(canvas.primitives, expected);
         ++ticks;
@@ -244,11 +237,11 @@ void TestFractalFigures::squareNearIntegerLimits() {
     startSquare(max, min, 300);
     TRecordingCanvas canvas;
     SquareStep(canvas);
-    QCOMPARE(canvas.primitives, (std::vector<Prim>{rect(I64{max} - 300, I64{min} - 300,
-                                                        I64{max} + 300, I64{min} + 300)}));
+    QCOMPARE(canvas.primitives,
+             (std::vector<Prim>{rect(I64{max} - 300, I64{min} - 300, I64{max} + 300, I64{min} + 300)}));
     while (HalfSize > 1)
         SquareStep(canvas);
-    for (const Prim &p : canvas.primitives) {
+    for (const Prim& p : canvas.primitives) {
         QVERIFY(p.x1 > 1'000'000'000);
         QVERIFY(p.y2 < -1'000'000'000);
     }
@@ -258,18 +251,16 @@ void TestFractalFigures::triangleWorkedExamples() {
     TRecordingHost host;
     SerpinskyStep(host, 0, 1, 10, 10, 320, 500, 569, 10);
     QCOMPARE(host.canvas.primitives,
-             (std::vector<Prim>{line(10, 10, 320, 500), line(320, 500, 569, 10),
-                                line(569, 10, 10, 10)}));
+             (std::vector<Prim>{line(10, 10, 320, 500), line(320, 500, 569, 10), line(569, 10, 10, 10)}));
     QCOMPARE(host.pauses, 1L);
 
     TRecordingHost host2;
     SerpinskyStep(host2, 0, 2, 10, 10, 320, 500, 569, 10);
     // 444.5 and 289.5 go to their even neighbours.
     QCOMPARE(host2.canvas.primitives,
-             (std::vector<Prim>{
-                 line(10, 10, 165, 255), line(165, 255, 290, 10), line(290, 10, 10, 10),
-                 line(165, 255, 320, 500), line(320, 500, 444, 255), line(444, 255, 165, 255),
-                 line(290, 10, 444, 255), line(444, 255, 569, 10), line(569, 10, 290, 10)}));
+             (std::vector<Prim>{line(10, 10, 165, 255), line(165, 255, 290, 10), line(290, 10, 10, 10),
+                                line(165, 255, 320, 500), line(320, 500, 444, 255), line(444, 255, 165, 255),
+                                line(290, 10, 444, 255), line(444, 255, 569, 10), line(569, 10, 290, 10)}));
     QCOMPARE(host2.pauses, 4L);
 }
 
@@ -315,12 +306,11 @@ void TestFractalFigures::dragonWorkedExamples_data() {
     QTest::addColumn<int>("y2");
     QTest::addColumn<int>("k");
     QTest::addColumn<std::vector<Prim>>("segments");
-    QTest::newRow("to 500,500 depth 1")
-        << 500 << 500 << 1 << std::vector<Prim>{line(500, 500, 450, 150), line(100, 200, 450, 150)};
-    QTest::newRow("to 500,500 depth 2")
-        << 500 << 500 << 2
-        << std::vector<Prim>{line(450, 150, 300, 350), line(500, 500, 300, 350),
-                             line(450, 150, 250, 0), line(100, 200, 250, 0)};
+    QTest::newRow("to 500,500 depth 1") << 500 << 500 << 1
+                                        << std::vector<Prim>{line(500, 500, 450, 150), line(100, 200, 450, 150)};
+    QTest::newRow("to 500,500 depth 2") << 500 << 500 << 2
+                                        << std::vector<Prim>{line(450, 150, 300, 350), line(500, 500, 300, 350),
+                                                             line(450, 150, 250, 0), line(100, 200, 250, 0)};
     // (101 - 200) div 2 is -49, not -50: halvings truncate toward zero.
     QTest::newRow("to 301,101 depth 1: truncation")
         << 301 << 101 << 1 << std::vector<Prim>{line(301, 101, 151, 50), line(100, 200, 151, 50)};
@@ -373,7 +363,7 @@ void TestFractalFigures::dragonTakesColourAtEveryStep() {
             host.curveColor = 0xFF0000;
     };
     DragonStep(host, 100, 200, 500, 500, 3);
-    const auto &p = host.canvas.primitives;
+    const auto& p = host.canvas.primitives;
     QCOMPARE(p.size(), size_t(8));
     // Pause 3 follows the first half (four segments): the rest takes the new colour.
     for (size_t i = 0; i < p.size(); ++i)
@@ -390,8 +380,7 @@ void TestFractalFigures::stopAndAbandon_data() {
     // dispatches nothing more.
     QTest::newRow("triangle stopped at once") << "triangle" << false << 0L << size_t(0) << 0L;
     QTest::newRow("triangle stopped at first leaf") << "triangle" << false << 1L << size_t(3) << 4L;
-    QTest::newRow("triangle abandoned at first leaf")
-        << "triangle" << true << 1L << size_t(3) << 4L;
+    QTest::newRow("triangle abandoned at first leaf") << "triangle" << true << 1L << size_t(3) << 4L;
     QTest::newRow("dragon stopped at once") << "dragon" << false << 0L << size_t(0) << 0L;
     QTest::newRow("dragon stopped at first pause") << "dragon" << false << 1L << size_t(2) << 9L;
     QTest::newRow("dragon abandoned at first pause") << "dragon" << true << 1L << size_t(2) << 9L;

@@ -113,8 +113,8 @@ void TestNumbers::toFloat() {
 
 void TestNumbers::toFloatRejects_data() {
     QTest::addColumn<QString>("text");
-    for (const char* text : {"", " ", ",", "-", "1.5", "1,2,3", "1E", "E5", "1e5", "1E+", "1 000",
-                             "Делить на 0 нельзя", "1E28,", "$10", "1E5000", "inf", "nan", "--1"})
+    for (const char* text : {"", " ", ",", "-", "1.5", "1,2,3", "1E", "E5", "1e5", "1E+", "1 000", "Делить на 0 нельзя",
+                             "1E28,", "$10", "1E5000", "inf", "nan", "--1"})
         QTest::newRow(text[0] ? text : "empty") << QString::fromUtf8(text);
 }
 

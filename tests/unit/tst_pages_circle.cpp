@@ -76,7 +76,8 @@ private slots:
             const QString area = FormatDisplay(circle.area);
             const QString length = FormatDisplay(circle.length);
             QVERIFY2(matches(area, Int(r) * r * Pi10Digits), qPrintable(QString("r %1: area %2").arg(r).arg(area)));
-            QVERIFY2(matches(length, Int(r) * 2 * Pi10Digits), qPrintable(QString("r %1: length %2").arg(r).arg(length)));
+            QVERIFY2(matches(length, Int(r) * 2 * Pi10Digits),
+                     qPrintable(QString("r %1: length %2").arg(r).arg(length)));
         }
     }
 };

@@ -12,8 +12,8 @@ using namespace SeriesAnalysis;
 namespace {
 
 QStringList Texts(const Results& r) {
-    return {r.primes, r.composites, r.even, r.odd, r.negative, r.positive,
-            r.fibonacci, r.sum, r.mean, r.smallest, r.largest};
+    return {r.primes,    r.composites, r.even, r.odd,      r.negative, r.positive,
+            r.fibonacci, r.sum,        r.mean, r.smallest, r.largest};
 }
 
 const QString kNone = QStringLiteral("Нет таких чисел");
@@ -33,41 +33,53 @@ private slots:
             << "2,5,100,254"
             << QStringList{"2,5", "100,254", "2,100,254", "5", kNone, "2,5,100,254", "Нет", "361", "90,25", "2", "254"};
         QTest::newRow("Fibonacci from 1")
-            << "1,2,3,5,8" << QStringList{"2,3,5", "8", "2,8", "1,3,5", kNone, "1,2,3,5,8", "Да", "19", "3,8", "1", "8"};
+            << "1,2,3,5,8"
+            << QStringList{"2,3,5", "8", "2,8", "1,3,5", kNone, "1,2,3,5,8", "Да", "19", "3,8", "1", "8"};
         QTest::newRow("first two are free")
-            << "3,4,7,11" << QStringList{"3,7,11", "4", "4", "3,7,11", kNone, "3,4,7,11", "Да", "25", "6,25", "3", "11"};
+            << "3,4,7,11"
+            << QStringList{"3,7,11", "4", "4", "3,7,11", kNone, "3,4,7,11", "Да", "25", "6,25", "3", "11"};
         QTest::newRow("rule broken at the end")
             << "1,1,2,3,6" << QStringList{"2,3", "6", "2,6", "1,1,3", kNone, "1,1,2,3,6", "Нет", "13", "2,6", "1", "6"};
         QTest::newRow("broken rule stays broken")
             << "1,1,3,4,7" << QStringList{"3,7", "4", "4", "1,1,3,7", kNone, "1,1,3,4,7", "Нет", "16", "3,2", "1", "7"};
-        QTest::newRow("two items")
-            << "1,1" << QStringList{kNone, kNone, kNone, "1,1", kNone, "1,1", "Недостаточно данных", "2", "1", "1", "1"};
-        QTest::newRow("zero alone")
-            << "0" << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных", "0", "0", "0", "0"};
+        QTest::newRow("two items") << "1,1"
+                                   << QStringList{kNone, kNone, kNone, "1,1", kNone, "1,1", "Недостаточно данных",
+                                                  "2",   "1",   "1",   "1"};
+        QTest::newRow("zero alone") << "0"
+                                    << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных",
+                                                   "0",   "0",   "0",   "0"};
         // Negative numbers are neither prime nor composite.
-        QTest::newRow("signs")
-            << "-3,0,3" << QStringList{"3", kNone, kNone, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
-        QTest::newRow("negative even")
-            << "-4,-1" << QStringList{kNone, kNone, "-4", "-1", "-4,-1", kNone, "Недостаточно данных", "-5", "-2,5", "-4", "-1"};
+        QTest::newRow("signs") << "-3,0,3"
+                               << QStringList{"3", kNone, kNone, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
+        QTest::newRow("negative even") << "-4,-1"
+                                       << QStringList{kNone, kNone,  "-4", "-1", "-4,-1", kNone, "Недостаточно данных",
+                                                      "-5",  "-2,5", "-4", "-1"};
         QTest::newRow("repeats listed again")
             << "7,7,7" << QStringList{"7,7,7", kNone, kNone, "7,7,7", kNone, "7,7,7", "Нет", "21", "7", "7", "7"};
-        QTest::newRow("leading commas")
-            << ",,5,7" << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+        QTest::newRow("leading commas") << ",,5,7"
+                                        << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных",
+                                                       "12",  "6",   "5",   "7"};
         QTest::newRow("one trailing comma")
-            << "5,7," << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+            << "5,7,"
+            << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
         QTest::newRow("blank before a number")
-            << "5, 7" << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+            << "5, 7"
+            << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
         QTest::newRow("hexadecimal item")
-            << "$10,1" << QStringList{kNone, "16", "16", "1", kNone, "16,1", "Недостаточно данных", "17", "8,5", "1", "16"};
+            << "$10,1"
+            << QStringList{kNone, "16", "16", "1", kNone, "16,1", "Недостаточно данных", "17", "8,5", "1", "16"};
         QTest::newRow("bounds")
             << "1000000,-1000000"
-            << QStringList{kNone, "1000000", "1000000,-1000000", kNone, "-1000000", "1000000", "Недостаточно данных",
-                           "0", "0", "-1000000", "1000000"};
+            << QStringList{kNone, "1000000", "1000000,-1000000", kNone,    "-1000000", "1000000", "Недостаточно данных",
+                           "0",   "0",       "-1000000",         "1000000"};
         QTest::newRow("largest prime in range")
-            << "999983,1" << QStringList{"999983", kNone, kNone, "999983,1", kNone, "999983,1", "Недостаточно данных",
-                                         "999984", "499992", "1", "999983"};
-        QTest::newRow("mean in thirds")
-            << "1,1,2" << QStringList{"2", kNone, "2", "1,1", kNone, "1,1,2", "Да", "4", "1,33333333333333", "1", "2"};
+            << "999983,1"
+            << QStringList{"999983", kNone,    kNone, "999983,1", kNone, "999983,1", "Недостаточно данных",
+                           "999984", "499992", "1",   "999983"};
+        QTest::newRow("mean in thirds") << "1,1,2" << QStringList{"2",   kNone, "2",
+                                                                  "1,1", kNone, "1,1,2",
+                                                                  "Да",  "4",   "1,33333333333333",
+                                                                  "1",   "2"};
     }
     void results() {
         QFETCH(QString, series);
@@ -98,8 +110,13 @@ private slots:
         QTest::newRow("full-width digits") << QString::fromUtf8("３,４") << Status::Invalid;
         QTest::newRow("full-width comma") << QString::fromUtf8("3，4") << Status::Invalid;
         QTest::newRow("Unicode minus") << QString::fromUtf8("−3,4") << Status::Invalid;
-        QTest::newRow("control character") << QString("3,\x01" "4") << Status::Invalid;
-        QTest::newRow("NUL") << QString::fromLatin1("3,\0" "4", 4) << Status::Invalid;
+        QTest::newRow("control character") << QString("3,\x01"
+                                                      "4")
+                                           << Status::Invalid;
+        QTest::newRow("NUL") << QString::fromLatin1("3,\0"
+                                                    "4",
+                                                    4)
+                             << Status::Invalid;
         QTest::newRow("line break") << "3,\n4" << Status::Invalid;
         QTest::newRow("bad item at the end of a long series")
             << QString("1,").repeated(50'000) + "x" << Status::Invalid;

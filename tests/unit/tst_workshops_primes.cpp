@@ -127,7 +127,11 @@ private slots:
         QTest::newRow("1: full-width digits") << 1 << QString::fromUtf8("９７") << rejected;
         QTest::newRow("1: Unicode minus") << 1 << QString::fromUtf8("−7") << rejected;
         QTest::newRow("1: tab before") << 1 << "\t7" << rejected;
-        QTest::newRow("1: NUL inside") << 1 << QString::fromLatin1("9\0" "7", 3) << rejected;
+        QTest::newRow("1: NUL inside") << 1
+                                       << QString::fromLatin1("9\0"
+                                                              "7",
+                                                              3)
+                                       << rejected;
         QTest::newRow("1: huge text") << 1 << QString(200'000, u'9') << rejected;
         QTest::newRow("1: many leading zeros") << 1 << QString(100'000, u'0') + "97" << QStringList{"ДА"};
         // Mode 2: primes from 1 to N.
@@ -149,8 +153,7 @@ private slots:
         QTest::newRow("4: 12") << 4 << "12" << QStringList{"3", "2", "2"};
         QTest::newRow("4: 97") << 4 << "97" << QStringList{"97"};
         QTest::newRow("4: 2") << 4 << "2" << QStringList{"2"};
-        QTest::newRow("4: 50000") << 4 << "50000"
-                                  << QStringList{"5", "5", "5", "5", "5", "2", "2", "2", "2"};
+        QTest::newRow("4: 50000") << 4 << "50000" << QStringList{"5", "5", "5", "5", "5", "2", "2", "2", "2"};
         QTest::newRow("4: 49997 = 173 * 17 * 17") << 4 << "49997" << QStringList{"173", "17", "17"};
         QTest::newRow("4: 49999 is prime") << 4 << "49999" << QStringList{"49999"};
         QTest::newRow("4: 1") << 4 << "1" << rejected;
@@ -163,10 +166,18 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QStringList, lines);
         switch (mode) {
-        case 1: QCOMPARE(Shown(PrimesWorkshop::Determine(input)), lines); break;
-        case 2: QCOMPARE(Shown(PrimesWorkshop::PrimesUpToN(input)), lines); break;
-        case 3: QCOMPARE(Shown(PrimesWorkshop::FirstKPrimes(input)), lines); break;
-        case 4: QCOMPARE(Shown(PrimesWorkshop::Factors(input)), lines); break;
+        case 1:
+            QCOMPARE(Shown(PrimesWorkshop::Determine(input)), lines);
+            break;
+        case 2:
+            QCOMPARE(Shown(PrimesWorkshop::PrimesUpToN(input)), lines);
+            break;
+        case 3:
+            QCOMPARE(Shown(PrimesWorkshop::FirstKPrimes(input)), lines);
+            break;
+        case 4:
+            QCOMPARE(Shown(PrimesWorkshop::Factors(input)), lines);
+            break;
         }
     }
 

@@ -27,11 +27,11 @@ void FlushDeletes();
 
 } // namespace Fixture
 
-#define ARIFMORA_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char** argv) {                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        TApplication application(argc, argv);                                                      \
-        Fixture::Start();                                                                          \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define ARIFMORA_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char** argv) {                                                                                  \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        TApplication application(argc, argv);                                                                          \
+        Fixture::Start();                                                                                              \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -17,8 +17,8 @@ struct Control {
     const char* text; // UTF-8; empty for controls without a caption
     bool visible;
     bool bold;
-    int pixelSize;    // 11 for the 8 pt base font
-    bool hand;        // pointing-hand cursor
+    int pixelSize; // 11 for the 8 pt base font
+    bool hand;     // pointing-hand cursor
 };
 
 inline void AddColumns() {

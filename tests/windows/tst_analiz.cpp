@@ -48,10 +48,10 @@ const Control kDesign[] = {
 };
 // clang-format on
 
-const char* const kResultNames[] = {"Label2", "PrimesLabel", "Label4", "Label5", "Label6", "Label8",
-                                    "Label9", "Label10", "Label11", "sr", "Label13", "Label14",
-                                    "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                    "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"};
+const char* const kResultNames[] = {"Label2", "PrimesLabel", "Label4",  "Label5", "Label6",  "Label8",
+                                    "Label9", "Label10",     "Label11", "sr",     "Label13", "Label14",
+                                    "Edit2",  "Edit3",       "Edit4",   "Edit5",  "Edit6",   "Edit7",
+                                    "Edit8",  "Edit9",       "Edit10",  "Edit11", "Edit12"};
 
 // primes, composites, even, odd, negative, positive, Fibonacci, sum, mean, smallest, largest
 QStringList Results() {
@@ -110,14 +110,15 @@ private slots:
         QTest::newRow("the instruction's example")
             << "2,5,100,254"
             << QStringList{"2,5", "100,254", "2,100,254", "5", kNone, "2,5,100,254", "Нет", "361", "90,25", "2", "254"};
-        QTest::newRow("Fibonacci")
-            << "1,2,3,5,8" << QStringList{"2,3,5", "8", "2,8", "1,3,5", kNone, "1,2,3,5,8", "Да", "19", "3,8", "1", "8"};
-        QTest::newRow("zero") << "0"
-                              << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных", "0", "0", "0", "0"};
+        QTest::newRow("Fibonacci") << "1,2,3,5,8" << QStringList{"2,3,5", "8",  "2,8", "1,3,5", kNone, "1,2,3,5,8",
+                                                                 "Да",    "19", "3,8", "1",     "8"};
+        QTest::newRow("zero") << "0" << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных",
+                                                    "0",   "0",   "0",   "0"};
         QTest::newRow("signs, negatives not composite")
             << "-3,0,3" << QStringList{"3", kNone, kNone, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
         QTest::newRow("commas around, blank before")
-            << ",,5, 7," << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+            << ",,5, 7,"
+            << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
     }
     void analysis() {
         QFETCH(QString, series);
@@ -148,7 +149,9 @@ private slots:
         QTest::newRow("full-width digits") << QString::fromUtf8("１,２") << bad;
         QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١,٢") << bad;
         QTest::newRow("Unicode minus") << QString::fromUtf8("−1,2") << bad;
-        QTest::newRow("control character") << QString::fromLatin1("1,\x7f" "2") << bad;
+        QTest::newRow("control character") << QString::fromLatin1("1,\x7f"
+                                                                  "2")
+                                           << bad;
     }
     void rejectedSeries() {
         QFETCH(QString, series);

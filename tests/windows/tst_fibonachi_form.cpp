@@ -67,12 +67,18 @@ private slots:
     void firstNumbers_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("memo");
-        QTest::newRow("5") << "5" << "1\n2\n3\n5\n8";
-        QTest::newRow("1") << "1" << "1";
-        QTest::newRow("2") << "2" << "1\n2";
-        QTest::newRow("0") << "0" << "";
-        QTest::newRow("-3") << "-3" << "";
-        QTest::newRow("hex 3") << "$3" << "1\n2\n3";
+        QTest::newRow("5") << "5"
+                           << "1\n2\n3\n5\n8";
+        QTest::newRow("1") << "1"
+                           << "1";
+        QTest::newRow("2") << "2"
+                           << "1\n2";
+        QTest::newRow("0") << "0"
+                           << "";
+        QTest::newRow("-3") << "-3"
+                            << "";
+        QTest::newRow("hex 3") << "$3"
+                               << "1\n2\n3";
     }
     void firstNumbers() {
         QFETCH(QString, input);
@@ -99,12 +105,18 @@ private slots:
     void numberAtPosition_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("memo");
-        QTest::newRow("1") << "1" << "1";
-        QTest::newRow("2") << "2" << "2";
-        QTest::newRow("5") << "5" << "8";
-        QTest::newRow("40") << "40" << "165580141";
-        QTest::newRow("0") << "0" << "1";
-        QTest::newRow("-5") << "-5" << "1";
+        QTest::newRow("1") << "1"
+                           << "1";
+        QTest::newRow("2") << "2"
+                           << "2";
+        QTest::newRow("5") << "5"
+                           << "8";
+        QTest::newRow("40") << "40"
+                            << "165580141";
+        QTest::newRow("0") << "0"
+                           << "1";
+        QTest::newRow("-5") << "-5"
+                            << "1";
     }
     void numberAtPosition() {
         QFETCH(QString, input);
@@ -127,7 +139,9 @@ private slots:
                 QTest::newRow(m + "'" + text + "'") << mode << QString(text);
             QTest::newRow(m + "full-width digits") << mode << QString::fromUtf8("５");
             QTest::newRow(m + "Unicode minus") << mode << QString::fromUtf8("−5");
-            QTest::newRow(m + "control character") << mode << QString::fromLatin1("\x01" "5");
+            QTest::newRow(m + "control character") << mode
+                                                   << QString::fromLatin1("\x01"
+                                                                          "5");
             QTest::newRow(m + "huge text") << mode << QString(100'000, u'1');
         }
     }

@@ -26,9 +26,7 @@ TForm666* OpenFresh() {
     return Form666;
 }
 
-QString Shown() {
-    return Form666->Edit1->text();
-}
+QString Shown() { return Form666->Edit1->text(); }
 
 QPushButton* Key(const QString& caption) {
     for (QPushButton* key : Form666->findChildren<QPushButton*>())
@@ -90,8 +88,7 @@ int Stage() {
             shown << name;
     for (int stage = 1; stage <= 5; ++stage) {
         QStringList expected = StageControls(stage);
-        if (QSet<QString>(expected.begin(), expected.end()) ==
-            QSet<QString>(shown.begin(), shown.end()))
+        if (QSet<QString>(expected.begin(), expected.end()) == QSet<QString>(shown.begin(), shown.end()))
             return stage;
     }
     qWarning() << "no stage shows" << shown;
@@ -161,8 +158,7 @@ void TestForm666::controlsAtDesignedPlaces_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("text");
-    const auto key = [](const char* name, int x, int y, const char* text, int w = 50, int h = 40,
-                        int px = 19) {
+    const auto key = [](const char* name, int x, int y, const char* text, int w = 50, int h = 40, int px = 19) {
         QTest::newRow(name) << QRect(x, y, w, h) << px << true << QString::fromUtf8(text);
     };
     QTest::newRow("Edit1") << QRect(560, 0, 241, 24) << 13 << true << "0";
@@ -219,27 +215,23 @@ void TestForm666::lessonTextFitsLeftOfCalculator() {
     for (const QLabel* label : labels) {
         QCOMPARE(label->font().pixelSize(), 17);
         const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(right <= label->geometry().right() + 1 && right < 560,
-                 qPrintable(label->objectName()));
+        QVERIFY2(right <= label->geometry().right() + 1 && right < 560, qPrintable(label->objectName()));
     }
     // Texts are kept exactly, doubled and edge spaces included.
     QCOMPARE(Form666->lbl5->text(),
-             QStringLiteral(
-                 " из получившихся значений в поле чтобы проверить правильность вычислений."));
+             QStringLiteral(" из получившихся значений в поле чтобы проверить правильность вычислений."));
     QCOMPARE(Form666->lbl13->text(),
-             QStringLiteral(
-                 "К одному купцу, очень богатому, как-то пришёл  человек с очень  странным "));
+             QStringLiteral("К одному купцу, очень богатому, как-то пришёл  человек с очень  странным "));
     QVERIFY(Form666->lbl1->font().bold() && Form666->lbl20->font().bold());
     QVERIFY(!Form666->lbl2->font().bold());
 }
 
 void TestForm666::tabOrder() {
-    const QStringList expected{
-        "Edit1",    "Digit1",   "Digit2",   "Digit3",   "Digit4",  "Digit5",   "Digit6",
-        "Digit7",   "Digit8",   "Digit9",   "Digit0",   "Zap",     "Button12", "Button13",
-        "Button14", "Button15", "Button16", "Button17", "Button1", "Button2",  "Button3",
-        "btn2",     "edt1",     "btn1",     "btn4",     "btn3",    "btn5",     "btn6",
-        "btn7",     "btn8",     "edt2",     "edt3"};
+    const QStringList expected{"Edit1",    "Digit1",   "Digit2",   "Digit3",   "Digit4",  "Digit5",   "Digit6",
+                               "Digit7",   "Digit8",   "Digit9",   "Digit0",   "Zap",     "Button12", "Button13",
+                               "Button14", "Button15", "Button16", "Button17", "Button1", "Button2",  "Button3",
+                               "btn2",     "edt1",     "btn1",     "btn4",     "btn3",    "btn5",     "btn6",
+                               "btn7",     "btn8",     "edt2",     "edt3"};
     QStringList chain;
     QWidget* w = Form666->Edit1;
     do {
@@ -350,10 +342,9 @@ void TestForm666::errorsReportedAndNothingChanges_data() {
     QTest::newRow("root of negative") << "4 -/+"
                                       << "sqrt"
                                       << "Invalid floating point operation.";
-    QTest::newRow("division message is no number")
-        << "7 / 0 ="
-        << "sqrt"
-        << "'Делить на 0 нельзя' is not a valid floating point value.";
+    QTest::newRow("division message is no number") << "7 / 0 ="
+                                                   << "sqrt"
+                                                   << "'Делить на 0 нельзя' is not a valid floating point value.";
     QTest::newRow("scientific with comma") << "1 0 0 0 0 0 0 0 Sqr Sqr ,"
                                            << "*"
                                            << "'1E28,' is not a valid floating point value.";
@@ -574,8 +565,7 @@ void TestForm666::longDisplayShowsItsEnd() {
 
 void TestForm666::randomTypingAndClicks() {
     const QString characters = QStringLiteral("0123456789,.+-*/\r=C x");
-    const QStringList captions{"1", "9", "0", ",",    "+",   "-",  "*",
-                               "/", "=", "C", "sqrt", "Sqr", "-/+"};
+    const QStringList captions{"1", "9", "0", ",", "+", "-", "*", "/", "=", "C", "sqrt", "Sqr", "-/+"};
     const QRegularExpression allowed(
         QStringLiteral("^error: ('.*' is not a valid floating point value|Invalid floating point "
                        "operation|Floating point overflow)\\.$"),

@@ -17,13 +17,12 @@ namespace {
 const QString NotAnInteger = QStringLiteral("Вводите только целые числа");
 const QString TooSmall = QStringLiteral("При данном значении программа выполниться некорректно");
 const QString TooLargeSquare = QStringLiteral("При данном значении вы не увидите фрактала");
-const QString TooLong =
-    QStringLiteral("При данном значении программа будет выполняться очень долго");
+const QString TooLong = QStringLiteral("При данном значении программа будет выполняться очень долго");
 
 enum Mode { Square, Triangle, Dragon };
 
 // Opens a fresh fractal window through the main menu's real button.
-TFractalForm *openWindow() {
+TFractalForm* openWindow() {
     GeneralFORM->Run([] {
         GeneralFORM->Button2Click();
         GeneralFORM->Button4Click();
@@ -32,18 +31,18 @@ TFractalForm *openWindow() {
     return FractalForm;
 }
 
-void choose(TFractalForm *f, Mode mode) {
+void choose(TFractalForm* f, Mode mode) {
     Fixture::Click(mode == Square ? f->rb1 : mode == Triangle ? f->rb2 : f->rb3);
 }
 
-QStringList texts(const QList<ShownMessage> &messages) {
+QStringList texts(const QList<ShownMessage>& messages) {
     QStringList list;
-    for (const ShownMessage &m : messages)
+    for (const ShownMessage& m : messages)
         list << m.text;
     return list;
 }
 
-int paintedPixels(const QImage &image) {
+int paintedPixels(const QImage& image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -121,22 +120,21 @@ void TestFractalForm::cleanup() {
 }
 
 void TestFractalForm::startsWithTextsOnly() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     QVERIFY(f->isVisible());
-    for (QWidget *w : QList<QWidget *>{f->Image1, f->lbl1, f->Label2, f->lbl2, f->rb1, f->Label3,
-                                       f->rb2, f->Label4, f->Label8, f->rb3, f->Label5, f->Label6,
-                                       f->Help, f->btn2, f->Bevel1, f->pb1})
+    for (QWidget* w : QList<QWidget*>{f->Image1, f->lbl1, f->Label2, f->lbl2, f->rb1, f->Label3, f->rb2, f->Label4,
+                                      f->Label8, f->rb3, f->Label5, f->Label6, f->Help, f->btn2, f->Bevel1, f->pb1})
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    for (QWidget *w : QList<QWidget *>{f->KvadratButton, f->SerpinskyButton,
-                                       f->DragonButton,  f->Cleaner,
-                                       f->lbl8,          f->lbl6,
-                                       f->Label1,        f->edt1,
-                                       f->edt2,          f->edt3,
-                                       f->edt4,          f->lbl7,
-                                       f->trckbr1,       f->trckbr2,
-                                       f->lbl4,          f->lbl5,
-                                       f->lbl3,          f->lb3,
-                                       f->clrbx1,        f->clrbx2})
+    for (QWidget* w : QList<QWidget*>{f->KvadratButton, f->SerpinskyButton,
+                                      f->DragonButton,  f->Cleaner,
+                                      f->lbl8,          f->lbl6,
+                                      f->Label1,        f->edt1,
+                                      f->edt2,          f->edt3,
+                                      f->edt4,          f->lbl7,
+                                      f->trckbr1,       f->trckbr2,
+                                      f->lbl4,          f->lbl5,
+                                      f->lbl3,          f->lb3,
+                                      f->clrbx1,        f->clrbx2})
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(!f->rb1->isChecked() && !f->rb2->isChecked() && !f->rb3->isChecked());
     QVERIFY(f->tmr1->isActive());
@@ -151,11 +149,10 @@ void TestFractalForm::startsWithTextsOnly() {
 void TestFractalForm::modesShowTheirControls_data() {
     QTest::addColumn<QList<int>>("path");
     QTest::addColumn<QStringList>("shown");
-    const QStringList square{"lbl8", "lbl4",   "edt1",          "lbl5",    "edt2",
-                             "edt3", "lbl7",   "trckbr2",       "lbl3",    "clrbx1",
-                             "lb3",  "clrbx2", "KvadratButton", "Cleaner", "Help"};
-    const QStringList triangle{
-        "lbl6", "edt4", "lbl7", "trckbr1", "lbl3", "clrbx1", "SerpinskyButton", "Cleaner", "Help"};
+    const QStringList square{"lbl8", "lbl4",   "edt1", "lbl5",   "edt2",          "edt3",    "lbl7", "trckbr2",
+                             "lbl3", "clrbx1", "lb3",  "clrbx2", "KvadratButton", "Cleaner", "Help"};
+    const QStringList triangle{"lbl6",    "edt4", "lbl7", "trckbr1", "lbl3", "clrbx1", "SerpinskyButton",
+                               "Cleaner", "Help"};
     const QStringList dragon{"Label1",  "lbl4", "edt1",   "lbl5",         "edt2",    "edt3", "lbl7",
                              "trckbr1", "lbl3", "clrbx1", "DragonButton", "Cleaner", "Help"};
     QTest::newRow("square") << QList<int>{Square} << square;
@@ -169,22 +166,21 @@ void TestFractalForm::modesShowTheirControls_data() {
 void TestFractalForm::modesShowTheirControls() {
     QFETCH(QList<int>, path);
     QFETCH(QStringList, shown);
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     f->edt1->setText("12");
     for (int mode : path)
         choose(f, Mode(mode));
-    const QStringList switched{
-        "lbl8",         "lbl6",    "Label1", "lbl4",   "edt1",          "lbl5",
-        "edt2",         "edt3",    "edt4",   "lbl7",   "trckbr1",       "trckbr2",
-        "lbl3",         "clrbx1",  "lb3",    "clrbx2", "KvadratButton", "SerpinskyButton",
-        "DragonButton", "Cleaner", "Help"};
-    for (const QString &name : switched) {
-        QWidget *w = f->findChild<QWidget *>(name);
+    const QStringList switched{"lbl8",         "lbl6",    "Label1", "lbl4",   "edt1",          "lbl5",
+                               "edt2",         "edt3",    "edt4",   "lbl7",   "trckbr1",       "trckbr2",
+                               "lbl3",         "clrbx1",  "lb3",    "clrbx2", "KvadratButton", "SerpinskyButton",
+                               "DragonButton", "Cleaner", "Help"};
+    for (const QString& name : switched) {
+        QWidget* w = f->findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->isVisible(), shown.contains(name));
     }
     int labelsAt8x440 = 0;
-    for (QLabel *label : f->findChildren<QLabel *>())
+    for (QLabel* label : f->findChildren<QLabel*>())
         labelsAt8x440 += label->isVisible() && label->pos() == QPoint(8, 440);
     QCOMPARE(labelsAt8x440, 1);
     QCOMPARE(f->edt1->text(), QString("12")); // switching keeps the typed texts
@@ -199,8 +195,8 @@ void TestFractalForm::fieldsAreChecked_data() {
     QTest::addColumn<QString>("cleared"); // the one field emptied, if any
     QTest::addColumn<bool>("accepted");
     const QStringList none;
-    const auto add = [](const char *name, int mode, QString x, QString y, QString value,
-                        QStringList messages, QString cleared) {
+    const auto add = [](const char* name, int mode, QString x, QString y, QString value, QStringList messages,
+                        QString cleared) {
         QTest::newRow(name) << mode << x << y << value << messages << cleared << messages.isEmpty();
     };
     add("square recommended", Square, "320", "240", "120", none, "");
@@ -211,8 +207,7 @@ void TestFractalForm::fieldsAreChecked_data() {
     add("square size -5", Square, "320", "240", "-5", {TooSmall}, "edt3");
     add("square smallest integer", Square, "320", "240", "-2147483648", {TooSmall}, "edt3");
     add("square size empty", Square, "320", "240", "", {NotAnInteger}, "edt3");
-    add("square size too big for 32 bits", Square, "320", "240", "2147483648", {NotAnInteger},
-        "edt3");
+    add("square size too big for 32 bits", Square, "320", "240", "2147483648", {NotAnInteger}, "edt3");
     add("square size hexadecimal", Square, "320", "240", "$78", none, "");
     add("square size leading blanks", Square, "320", "240", "  120", none, "");
     add("square size trailing blank", Square, "320", "240", "120 ", {NotAnInteger}, "edt3");
@@ -244,21 +239,19 @@ void TestFractalForm::fieldsAreChecked() {
     QFETCH(QStringList, messages);
     QFETCH(QString, cleared);
     QFETCH(bool, accepted);
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Mode(mode));
     f->tmr1->stop();
     f->trckbr1->setValue(100);
     f->edt1->setText(x);
     f->edt2->setText(y);
-    QLineEdit *valueEdit = mode == Triangle ? f->edt4 : f->edt3;
+    QLineEdit* valueEdit = mode == Triangle ? f->edt4 : f->edt3;
     valueEdit->setText(value);
     if (mode != Square)
         stopAtFirstDispatch();
-    Fixture::Click(mode == Square     ? f->KvadratButton
-                   : mode == Triangle ? f->SerpinskyButton
-                                      : f->DragonButton);
+    Fixture::Click(mode == Square ? f->KvadratButton : mode == Triangle ? f->SerpinskyButton : f->DragonButton);
     QCOMPARE(texts(Fixture::TakeMessages()), messages);
-    for (QLineEdit *edit : {f->edt1, f->edt2, valueEdit}) {
+    for (QLineEdit* edit : {f->edt1, f->edt2, valueEdit}) {
         const QString typed = edit == f->edt1 ? x : edit == f->edt2 ? y : value;
         QCOMPARE(edit->text(), edit->objectName() == cleared ? QString() : typed);
     }
@@ -270,7 +263,7 @@ void TestFractalForm::fieldsAreChecked() {
 }
 
 void TestFractalForm::slidersAreReadAtPress() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Square);
     f->trckbr2->setValue(250);
     f->edt1->setText("1");
@@ -292,7 +285,7 @@ void TestFractalForm::slidersAreReadAtPress() {
 }
 
 void TestFractalForm::squareGrowsOneLevelPerTick() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Square);
     f->clrbx1->setSelected(Qt::red);
     f->clrbx2->setSelected(Qt::yellow);
@@ -307,7 +300,7 @@ void TestFractalForm::squareGrowsOneLevelPerTick() {
 
     const auto tick = [f] { f->Run([f] { f->Draw(); }); };
     tick();
-    const QImage &image = f->pb1->image();
+    const QImage& image = f->pb1->image();
     QCOMPARE(image.pixel(200, 120), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(439, 359), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(440, 360), qRgb(255, 255, 255));
@@ -331,7 +324,7 @@ void TestFractalForm::squareGrowsOneLevelPerTick() {
 }
 
 void TestFractalForm::squareHalfSizeOneDrawsNothing() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Square);
     f->edt1->setText("320");
     f->edt2->setText("240");
@@ -344,7 +337,7 @@ void TestFractalForm::squareHalfSizeOneDrawsNothing() {
 }
 
 void TestFractalForm::squareRunsOnItsRealTimer() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Square);
     f->trckbr2->setValue(1000);
     f->edt1->setText("288");
@@ -358,7 +351,7 @@ void TestFractalForm::squareRunsOnItsRealTimer() {
 }
 
 void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Square);
     f->edt1->setText("320");
     f->edt2->setText("240");
@@ -367,7 +360,7 @@ void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
     f->Run([f] { f->Draw(); });
     f->Run([f] { f->Draw(); });
     const TSquareEntry first = SquareTable[1];
-    for (const char *bad : {"301", "0", "abc"}) {
+    for (const char* bad : {"301", "0", "abc"}) {
         f->edt1->setText("10");
         f->edt2->setText("10");
         f->edt3->setText(bad);
@@ -386,7 +379,7 @@ void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
 }
 
 void TestFractalForm::clearDuringTriangleWipesAndStops() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Triangle);
     f->trckbr1->setValue(100);
     f->edt4->setText("8");
@@ -409,7 +402,7 @@ void TestFractalForm::clearDuringTriangleWipesAndStops() {
 }
 
 void TestFractalForm::exitDuringDragonClosesAndStops() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Dragon);
     f->trckbr1->setValue(100);
     f->edt1->setText("500");
@@ -430,7 +423,7 @@ void TestFractalForm::exitDuringDragonClosesAndStops() {
 }
 
 void TestFractalForm::drawingSurvivesHideAndShow() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Triangle);
     f->clrbx1->setSelected(Qt::green);
     f->trckbr1->setValue(100);
@@ -445,7 +438,7 @@ void TestFractalForm::drawingSurvivesHideAndShow() {
 }
 
 void TestFractalForm::colourChangeTakesEffectDuringDragon() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Dragon);
     f->trckbr1->setValue(100);
     f->edt1->setText("500");
@@ -458,7 +451,7 @@ void TestFractalForm::colourChangeTakesEffectDuringDragon() {
         return false;
     });
     Fixture::Click(f->DragonButton);
-    const QImage &image = f->pb1->image();
+    const QImage& image = f->pb1->image();
     int black = 0, red = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -472,7 +465,7 @@ void TestFractalForm::colourChangeTakesEffectDuringDragon() {
 // A triangle press inside a running triangle (with a smaller depth) and a dragon press
 // inside that: each drawing finishes, the outer one at its own depth.
 void TestFractalForm::nestedPressesEachFinish() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Triangle);
     f->trckbr1->setValue(100);
     f->edt4->setText("7");
@@ -500,12 +493,11 @@ void TestFractalForm::nestedPressesEachFinish() {
     f->edt4->setText("7");
     Fixture::Click(f->SerpinskyButton);
     QVERIFY(innerDone && dragonDone);
-    const QImage &nested = f->pb1->image();
+    const QImage& nested = f->pb1->image();
     for (int y = 0; y < 577; ++y)
         for (int x = 0; x < 577; ++x)
             if (alone.pixel(x, y) != qRgb(255, 255, 255))
-                QVERIFY2(nested.pixel(x, y) != qRgb(255, 255, 255),
-                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+                QVERIFY2(nested.pixel(x, y) != qRgb(255, 255, 255), qPrintable(QString("%1,%2").arg(x).arg(y)));
     QVERIFY(Fixture::TakeMessages().isEmpty());
 }
 
@@ -541,7 +533,7 @@ void TestFractalForm::windowReplacedWhileDragonDraws() {
     Fixture::FlushDeletes();
     QVERIFY(!old);
     QCOMPARE(FractalForm, replacement.data());
-    QCOMPARE(GeneralFORM->findChildren<TFractalForm *>().size(), 1);
+    QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);
 }
 
 // The triangle goes on painting on whichever window is current.
@@ -563,7 +555,7 @@ void TestFractalForm::windowReplacedWhileTriangleDraws() {
 }
 
 void TestFractalForm::helpOpensAndReplacesHelpWindow() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     Fixture::Click(f->Help);
     QPointer<TFractalHelp> first = FractalHelp;
     QVERIFY(first->isVisible());
@@ -578,7 +570,7 @@ void TestFractalForm::helpOpensAndReplacesHelpWindow() {
 // The surface grows visibly while a dragon is drawn at top speed, but the screen is
 // painted at most once per frame, never once per segment.
 void TestFractalForm::flushesAtMostOncePerFrame() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Dragon);
     f->trckbr1->setValue(100);
     f->edt1->setText("500");
@@ -595,8 +587,7 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     Fixture::Click(f->DragonButton);
     const qint64 ms = clock.elapsed();
     const int flushes = f->pb1->FlushCount() - before;
-    QVERIFY2(flushes <= ms / 16 + 2,
-             qPrintable(QString("%1 flushes in %2 ms").arg(flushes).arg(ms)));
+    QVERIFY2(flushes <= ms / 16 + 2, qPrintable(QString("%1 flushes in %2 ms").arg(flushes).arg(ms)));
     if (ms > 50)
         QVERIFY(flushesDuring > before);        // shown while still drawing
     QTRY_VERIFY(f->pb1->FlushCount() > before); // the end of the drawing reaches the screen
@@ -616,14 +607,14 @@ void TestFractalForm::stormsDuringDrawing() {
     QFETCH(quint32, seed);
     QFETCH(int, outer);
     QRandomGenerator random(seed);
-    TFractalForm *first = FractalForm;
+    TFractalForm* first = FractalForm;
     choose(first, Mode(outer));
     first->trckbr1->setValue(100);
     first->edt1->setText("500");
     first->edt2->setText("500");
     first->edt3->setText("13");
     first->edt4->setText("8");
-    const auto clickIfShown = [](QAbstractButton *b) {
+    const auto clickIfShown = [](QAbstractButton* b) {
         if (b->isVisible())
             QTest::mouseClick(b, Qt::LeftButton);
     };
@@ -631,7 +622,7 @@ void TestFractalForm::stormsDuringDrawing() {
     AtEachDispatch storm([&](int) {
         if (random.bounded(20) != 0)
             return true;
-        TFractalForm *f = FractalForm;
+        TFractalForm* f = FractalForm;
         switch (random.bounded(12)) {
         case 0:
             clickIfShown(f->Cleaner);
@@ -689,7 +680,7 @@ void TestFractalForm::stormsDuringDrawing() {
     FractalForm->Run([] { StopRequested = true; });
     QCoreApplication::processEvents();
     Fixture::FlushDeletes();
-    QCOMPARE(GeneralFORM->findChildren<TFractalForm *>().size(), 1);
+    QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);
     Fixture::TakeMessages();
     FractalHelp->Close();
 }
@@ -697,7 +688,7 @@ void TestFractalForm::stormsDuringDrawing() {
 // "Выход из программы" pressed while a slow dragon is drawn: the drawing returns at once
 // instead of pausing 99 ms after each of thousands of steps.
 void TestFractalForm::programExitStopsDrawingAtOnce() {
-    TFractalForm *f = FractalForm;
+    TFractalForm* f = FractalForm;
     choose(f, Dragon);
     f->trckbr1->setValue(1);
     f->edt1->setText("500");

@@ -117,6 +117,7 @@ void OpenConstant(QPushButton* TGeneralFORM::*button) {
 
 const QString Caption = QStringLiteral("Интерактивный справочник \"Арифмора\" - ");
 
+// clang-format off
 QMap<QString, PageDesign> Designs() {
     QMap<QString, PageDesign> d;
     d["primes theory"] = {
@@ -267,6 +268,7 @@ QMap<QString, PageDesign> Designs() {
         {"Button1"}};
     return d;
 }
+// clang-format on
 
 const QMap<QString, PageDesign>& Pages() {
     static const QMap<QString, PageDesign> pages = Designs();
@@ -480,8 +482,10 @@ private slots:
     void decimalsShowFromTheStart_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("start");
-        QTest::newRow("pi") << "pi" << "3,1415926535 8979323846 ";
-        QTest::newRow("e") << "e" << "2,7182818284 5904523536 ";
+        QTest::newRow("pi") << "pi"
+                            << "3,1415926535 8979323846 ";
+        QTest::newRow("e") << "e"
+                           << "2,7182818284 5904523536 ";
     }
     void decimalsShowFromTheStart() {
         QFETCH(QString, page);

@@ -25,7 +25,8 @@ TPiForm* OpenPiPage() {
 // are put in as a paste would.
 void EnterRadius(TPiForm* page, const QString& text) {
     page->Edit2->clear();
-    const bool typeable = text.size() <= 40 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+    const bool typeable =
+        text.size() <= 40 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
     if (typeable)
         QTest::keyClicks(page->Edit2, text);
     else
@@ -53,21 +54,47 @@ private slots:
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("length");
         // The constant with ten decimals shows through, not pi at full precision.
-        QTest::newRow("1") << "1" << "3,1415926535" << "6,283185307";
-        QTest::newRow("999999") << "999999" << "3141586370317,83" << "6283179,02381469";
-        QTest::newRow("1000000, the upper end") << "1000000" << "3141592653500" << "6283185,307";
-        QTest::newRow("0") << "0" << "0" << "0";
-        QTest::newRow("-5") << "-5" << "78,5398163375" << "-31,415926535";
-        QTest::newRow("-2147483648, the lower end") << "-2147483648" << "1,44880389157401E19" << "-13493037704,1364";
-        QTest::newRow("leading blanks") << " 7" << "153,9380400215" << "43,982297149";
-        QTest::newRow("plus sign") << "+7" << "153,9380400215" << "43,982297149";
-        QTest::newRow("leading zeros") << "-0042" << "5541,769440774" << "-263,893782894";
-        QTest::newRow("hex with $") << "$10" << "804,247719296" << "100,530964912";
-        QTest::newRow("hex with 0x") << "0x7" << "153,9380400215" << "43,982297149";
-        QTest::newRow("hex bit pattern of -1") << "$FFFFFFFF" << "3,1415926535" << "-6,283185307";
-        QTest::newRow("100000 characters: blanks then 7") << QString(99999, u' ') + "7" << "153,9380400215"
+        QTest::newRow("1") << "1"
+                           << "3,1415926535"
+                           << "6,283185307";
+        QTest::newRow("999999") << "999999"
+                                << "3141586370317,83"
+                                << "6283179,02381469";
+        QTest::newRow("1000000, the upper end") << "1000000"
+                                                << "3141592653500"
+                                                << "6283185,307";
+        QTest::newRow("0") << "0"
+                           << "0"
+                           << "0";
+        QTest::newRow("-5") << "-5"
+                            << "78,5398163375"
+                            << "-31,415926535";
+        QTest::newRow("-2147483648, the lower end") << "-2147483648"
+                                                    << "1,44880389157401E19"
+                                                    << "-13493037704,1364";
+        QTest::newRow("leading blanks") << " 7"
+                                        << "153,9380400215"
+                                        << "43,982297149";
+        QTest::newRow("plus sign") << "+7"
+                                   << "153,9380400215"
+                                   << "43,982297149";
+        QTest::newRow("leading zeros") << "-0042"
+                                       << "5541,769440774"
+                                       << "-263,893782894";
+        QTest::newRow("hex with $") << "$10"
+                                    << "804,247719296"
+                                    << "100,530964912";
+        QTest::newRow("hex with 0x") << "0x7"
+                                     << "153,9380400215"
+                                     << "43,982297149";
+        QTest::newRow("hex bit pattern of -1") << "$FFFFFFFF"
+                                               << "3,1415926535"
+                                               << "-6,283185307";
+        QTest::newRow("100000 characters: blanks then 7") << QString(99999, u' ') + "7"
+                                                          << "153,9380400215"
                                                           << "43,982297149";
-        QTest::newRow("100000 characters: zeros then 7") << QString(99999, u'0') + "7" << "153,9380400215"
+        QTest::newRow("100000 characters: zeros then 7") << QString(99999, u'0') + "7"
+                                                         << "153,9380400215"
                                                          << "43,982297149";
     }
     void acceptedRadius() {

@@ -13,8 +13,8 @@
 namespace {
 
 struct Expected {
-    const char *name;
-    const char *format;
+    const char* name;
+    const char* format;
     int width;
     int height;
 };
@@ -33,20 +33,16 @@ const Expected kPictures[] = {
     {"icon32.png", "png", 32, 32},        {"icon48.png", "png", 48, 48},
 };
 
-QString PathOf(const char *name) {
-    return QStringLiteral(":/pictures/") + QLatin1String(name);
-}
+QString PathOf(const char* name) { return QStringLiteral(":/pictures/") + QLatin1String(name); }
 
 // Pixels in `area` that differ clearly from the image's top-left pixel.
-int InkedPixels(const QImage &image, const QRect &area) {
+int InkedPixels(const QImage& image, const QRect& area) {
     const QColor ground = image.pixelColor(0, 0);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
-                    qAbs(c.blue() - ground.blue()) >
-                90)
+            if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 90)
                 ++count;
         }
     return count;
@@ -61,9 +57,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("size");
-        for (const Expected &e : kPictures)
-            QTest::newRow(e.name) << PathOf(e.name) << QByteArray(e.format)
-                                  << QSize(e.width, e.height);
+        for (const Expected& e : kPictures)
+            QTest::newRow(e.name) << PathOf(e.name) << QByteArray(e.format) << QSize(e.width, e.height);
     }
     void formatAndSize() {
         QFETCH(QString, path);
@@ -79,7 +74,7 @@ private slots:
     // A picture added to the resources without a row above would go unchecked.
     void everyResourceIsInTheTable() {
         QSet<QString> listed, present;
-        for (const Expected &e : kPictures)
+        for (const Expected& e : kPictures)
             listed << QLatin1String(e.name);
         for (QDirIterator it(QStringLiteral(":/pictures")); it.hasNext();)
             present << QFileInfo(it.next()).fileName();
@@ -107,11 +102,9 @@ private slots:
         QTest::addColumn<QRect>("shown");
         QTest::addColumn<QRect>("cutOff");
         // The header's control starts 8 rows above the window and is 473 x 73.
-        QTest::newRow("header") << PathOf("header.jpg") << QRect(0, 8, 473, 65)
-                                << QRect(473, 0, 127, 150);
-        QTest::newRow("header below")
-            << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(0, 73, 600, 77);
-        for (const char *name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
+        QTest::newRow("header") << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(473, 0, 127, 150);
+        QTest::newRow("header below") << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(0, 73, 600, 77);
+        for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
             QTest::newRow(name) << PathOf(name) << QRect(0, 0, 33, 33) << QRect(33, 0, 17, 50);
     }
     void contentLiesInTheShownPart() {
@@ -137,23 +130,22 @@ private slots:
     }
 
     void everyPictureControlShowsItsPicture() {
-        const QList<TImage *> images = Application->MainForm()->findChildren<TImage *>();
+        const QList<TImage*> images = Application->MainForm()->findChildren<TImage*>();
         QVERIFY(!images.isEmpty());
-        for (const TImage *image : images) {
+        for (const TImage* image : images) {
             const QString where = image->window()->objectName() + "." + image->objectName();
-            QVERIFY2(!image->image().isNull(),
-                     qPrintable(where + " shows nothing: " + image->picture()));
+            QVERIFY2(!image->image().isNull(), qPrintable(where + " shows nothing: " + image->picture()));
         }
     }
 
     void everyWindowHasTheIcon() {
         const QList<int> sizes{16, 32, 48};
-        QList<QWidget *> windows{Application->MainForm()};
-        for (QWidget *w : Application->MainForm()->findChildren<TForm *>())
+        QList<QWidget*> windows{Application->MainForm()};
+        for (QWidget* w : Application->MainForm()->findChildren<TForm*>())
             windows << w;
-        for (QWidget *w : windows) {
+        for (QWidget* w : windows) {
             QList<int> available;
-            for (const QSize &s : w->windowIcon().availableSizes())
+            for (const QSize& s : w->windowIcon().availableSizes())
                 available << s.width();
             QVERIFY2(available == sizes, qPrintable(w->objectName()));
         }

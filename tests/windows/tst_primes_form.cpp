@@ -203,7 +203,10 @@ private slots:
     }
 
     void controlCharactersAndHugeTextsAreRejected() {
-        for (const QString& text : {QString::fromLatin1("9\0" "7", 3), QString("\t97"), QString(300'000, u'7')}) {
+        for (const QString& text : {QString::fromLatin1("9\0"
+                                                        "7",
+                                                        3),
+                                    QString("\t97"), QString(300'000, u'7')}) {
             for (int mode = 1; mode <= 4; ++mode) {
                 Fixture::Click(ModeButton(mode));
                 PrimesForm->Edit1->setText(text);

@@ -62,6 +62,7 @@ struct Section {
     QSize size;
 };
 
+// clang-format off
 QList<Section> sections() {
     const QStringList sectionsPanel{"NumberV"};
     const QStringList kinds{"NumberV", "Button2"};
@@ -83,8 +84,10 @@ QList<Section> sections() {
         {"lesson", sectionsPanel + QStringList{"Calku"}, [] { return Form666; }, "Калькулятор", {816, 295}},
     };
 }
+// clang-format on
 
 // The close button of each section window, found by the name its design gives it.
+// clang-format off
 const QMap<QString, QString> closeButtons{
     {"TPrimesTheoryForm", "Back"},  {"TPrimesForm", "Button2"},        {"TFibonachiForm", "Button1"},
     {"TAnaliz", "Button2"},         {"TFractalTheoryForm", "CloseButton"}, {"TFractalForm", "btn2"},
@@ -92,6 +95,7 @@ const QMap<QString, QString> closeButtons{
     {"TEForm", "Button1"},          {"TGoldForm", "Button1"},          {"TForm666", "Button3"},
     {"TFractalHelp", "btn1"},
 };
+// clang-format on
 
 QPushButton* closeButtonOf(TForm* form) {
     return form->findChild<QPushButton*>(closeButtons.value(form->metaObject()->className()));
@@ -141,9 +145,9 @@ void TestShell::startState() {
     for (QWidget* w = GeneralFORM->nextInFocusChain(); w != GeneralFORM; w = w->nextInFocusChain())
         if (qobject_cast<QPushButton*>(w))
             order << w->objectName();
-    QCOMPARE(order, (QStringList{"Exit", "NumberV", "Help", "Primes", "Button10", "Button3", "Button15",
-                                 "Button16", "Button20", "Consta", "AnalizButton", "Calku", "Button4",
-                                 "Button2", "Fibonachi", "Frakt", "Button1", "Button6", "Button7"}));
+    QCOMPARE(order, (QStringList{"Exit", "NumberV", "Help", "Primes", "Button10", "Button3", "Button15", "Button16",
+                                 "Button20", "Consta", "AnalizButton", "Calku", "Button4", "Button2", "Fibonachi",
+                                 "Frakt", "Button1", "Button6", "Button7"}));
     const QStringList plainCursor{"Button2", "Button3", "Button1", "Button6", "Button7"};
     for (QPushButton* button : GeneralFORM->findChildren<QPushButton*>()) {
         if (button->window() != GeneralFORM)
@@ -170,11 +174,12 @@ void TestShell::panelSwitching_data() {
         << QStringList{"NumberV", "Button2", "Primes", "Consta"} << QStringList{"GroupBox1", "GroupBox2", "MenuRam"};
     QTest::newRow("kinds hide constants")
         << QStringList{"NumberV", "Consta", "Button2"} << QStringList{"GroupBox2", "MenuRam", "SectionsRam"};
-    QTest::newRow("fractals") << QStringList{"NumberV", "Button2", "Button4"} << QStringList{"GroupBox2", "GroupBox3", "MenuRam"};
+    QTest::newRow("fractals") << QStringList{"NumberV", "Button2", "Button4"}
+                              << QStringList{"GroupBox2", "GroupBox3", "MenuRam"};
     QTest::newRow("same press twice") << QStringList{"NumberV", "Consta", "Consta"}
                                       << QStringList{"GroupBox1", "GroupBox2", "MenuRam"};
-    QTest::newRow("help hides everything") << QStringList{"NumberV", "Button2", "Primes", "Help"}
-                                           << QStringList{"HelpRam", "MenuRam"};
+    QTest::newRow("help hides everything")
+        << QStringList{"NumberV", "Button2", "Primes", "Help"} << QStringList{"HelpRam", "MenuRam"};
 }
 
 void TestShell::panelSwitching() {
@@ -211,8 +216,8 @@ void TestShell::openEverySection() {
     QCOMPARE(opened->windowTitle(), caption);
     QCOMPARE(opened->size(), size);
     QVERIFY(opened->isWindow());
-    QVERIFY(!(opened->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                                       Qt::WindowSystemMenuHint)));
+    QVERIFY(!(opened->windowFlags() &
+              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!before || !before->isVisible());
     QCOMPARE(visiblePanels(), panels); // opening changes no panel
 
@@ -269,7 +274,10 @@ void TestShell::windowReplacedInsideItsOwnHandler() {
         }
         aliveInside = !running.isNull() && !running->isVisible();
         // Nested handlers of the replaced window also keep it alive.
-        running->Run([&] { Application->ProcessMessages(); Fixture::FlushDeletes(); });
+        running->Run([&] {
+            Application->ProcessMessages();
+            Fixture::FlushDeletes();
+        });
         aliveInside = aliveInside && !running.isNull();
     });
     QVERIFY(aliveInside);
@@ -294,12 +302,18 @@ void TestShell::replacedWindowsAreReleased() {
 void TestShell::handlerErrorsAreReported_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a full stop") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-    QTest::newRow("full stop kept") << "Done." << "Done.";
-    QTest::newRow("exclamation kept") << "Stop!" << "Stop!";
-    QTest::newRow("closing quote kept") << "'' is not" << "'' is not.";
-    QTest::newRow("bracket kept") << "(x)" << "(x)";
-    QTest::newRow("cyrillic letter") << "Ошибка" << "Ошибка.";
+    QTest::newRow("letter gets a full stop") << "'x' is not a valid integer value"
+                                             << "'x' is not a valid integer value.";
+    QTest::newRow("full stop kept") << "Done."
+                                    << "Done.";
+    QTest::newRow("exclamation kept") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("closing quote kept") << "'' is not"
+                                        << "'' is not.";
+    QTest::newRow("bracket kept") << "(x)"
+                                  << "(x)";
+    QTest::newRow("cyrillic letter") << "Ошибка"
+                                     << "Ошибка.";
 }
 
 void TestShell::handlerErrorsAreReported() {

@@ -11,7 +11,7 @@ QImage Canvas(int width, int height, QColor background) {
     return image;
 }
 
-QFont Font(const QString &family, int pixelSize, bool bold, bool italic) {
+QFont Font(const QString& family, int pixelSize, bool bold, bool italic) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -21,13 +21,13 @@ QFont Font(const QString &family, int pixelSize, bool bold, bool italic) {
 }
 
 // One horizontal and one vertical running-sum pass over premultiplied ARGB.
-static void BoxPass(QImage &image, int radius) {
+static void BoxPass(QImage& image, int radius) {
     const int w = image.width(), h = image.height();
     QImage source = image.copy();
     const int span = 2 * radius + 1;
     for (int y = 0; y < h; ++y) {
-        auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             int a = 0, r = 0, g = 0, b = 0;
             for (int k = -radius; k <= radius; ++k) {
@@ -39,12 +39,11 @@ static void BoxPass(QImage &image, int radius) {
     }
     source = image.copy();
     for (int y = 0; y < h; ++y) {
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             int a = 0, r = 0, g = 0, b = 0;
             for (int k = -radius; k <= radius; ++k) {
-                QRgb p = reinterpret_cast<const QRgb *>(
-                    source.constScanLine(qBound(0, y + k, h - 1)))[x];
+                QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(qBound(0, y + k, h - 1)))[x];
                 a += qAlpha(p), r += qRed(p), g += qGreen(p), b += qBlue(p);
             }
             out[x] = qRgba(r / span, g / span, b / span, a / span);
@@ -52,7 +51,7 @@ static void BoxPass(QImage &image, int radius) {
     }
 }
 
-void Blur(QImage &image, int radius) {
+void Blur(QImage& image, int radius) {
     if (radius <= 0)
         return;
     const int step = qMax(1, radius / 2);
@@ -60,13 +59,12 @@ void Blur(QImage &image, int radius) {
         BoxPass(image, step);
 }
 
-void DrawShadowedText(QPainter &painter, const QPointF &baseline, const QString &text,
-                      const QFont &font, const QBrush &fill, QColor shadow, QPointF offset,
-                      int blurRadius) {
+void DrawShadowedText(QPainter& painter, const QPointF& baseline, const QString& text, const QFont& font,
+                      const QBrush& fill, QColor shadow, QPointF offset, int blurRadius) {
     QPainterPath path;
     path.addText(baseline, font, text);
-    const QRect box = path.boundingRect().toAlignedRect().adjusted(-3 * blurRadius, -3 * blurRadius,
-                                                                   3 * blurRadius, 3 * blurRadius);
+    const QRect box =
+        path.boundingRect().toAlignedRect().adjusted(-3 * blurRadius, -3 * blurRadius, 3 * blurRadius, 3 * blurRadius);
     QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -83,7 +81,7 @@ void DrawShadowedText(QPainter &painter, const QPointF &baseline, const QString 
     painter.restore();
 }
 
-void ArrowHead(QPainter &painter, QPointF from, QPointF tip, double length, double halfWidth) {
+void ArrowHead(QPainter& painter, QPointF from, QPointF tip, double length, double halfWidth) {
     QPointF d = tip - from;
     const double n = std::hypot(d.x(), d.y());
     d /= n;
@@ -94,9 +92,8 @@ void ArrowHead(QPainter &painter, QPointF from, QPointF tip, double length, doub
 
 QColor Mix(QColor a, QColor b, double t) {
     t = qBound(0.0, t, 1.0);
-    return QColor::fromRgbF(
-        a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-        a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 } // namespace picgen

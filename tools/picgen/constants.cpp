@@ -31,8 +31,7 @@ static QImage WheelFrame(double turn) {
         const double x = x0 + k * unit;
         p.setPen(QPen(QColor(40, 40, 40), 3));
         p.drawLine(QPointF(x, axis - 9), QPointF(x, axis + 9));
-        p.drawText(QRectF(x - 30, axis + 10, 60, 34), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(k));
+        p.drawText(QRectF(x - 30, axis + 10, 60, 34), Qt::AlignHCenter | Qt::AlignTop, QString::number(k));
     }
 
     // The mark of π: a red notch on the line and the letter above the wheel's path.
@@ -46,8 +45,7 @@ static QImage WheelFrame(double turn) {
     p.setFont(Font(QStringLiteral("Liberation Serif"), 44, true, true));
     p.drawText(QRectF(xPi - 40, -4, 80, 50), Qt::AlignCenter, QString(QChar(0x03C0)));
     p.setFont(Font(QStringLiteral("Liberation Sans"), 24, true));
-    p.drawText(QRectF(xPi + 28, 4, 140, 40), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("≈ 3,14"));
+    p.drawText(QRectF(xPi + 28, 4, 140, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("≈ 3,14"));
 
     // The path of the marked point (a cycloid), dotted.
     p.setPen(QPen(QColor(150, 150, 150), 1.5, Qt::DotLine));
@@ -79,8 +77,8 @@ static QImage WheelFrame(double turn) {
         const double spanDeg = 360 - qRadiansToDegrees(turn);
         p.setPen(QPen(QColor(220, 30, 30), 7, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(centre.x() - r + 3, centre.y() - r + 3, 2 * r - 6, 2 * r - 6),
-                  int(contactDeg * 16), int(spanDeg * 16));
+        p.drawArc(QRectF(centre.x() - r + 3, centre.y() - r + 3, 2 * r - 6, 2 * r - 6), int(contactDeg * 16),
+                  int(spanDeg * 16));
     }
     p.setPen(QPen(QColor(110, 110, 120), 3, Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k < 6; ++k) {
@@ -220,9 +218,9 @@ QImage Napier() {
     auto grey = [](double t) { return QColor::fromRgbF(1 - t, 1 - t, 1 - t); };
     auto dir = [](double deg) { return QColor(int(deg + 90), 0, 0); };
     QPainter t(&tone), a(&angle);
-    for (QPainter *q : {&t, &a})
+    for (QPainter* q : {&t, &a})
         q->setRenderHint(QPainter::Antialiasing);
-    auto shape = [&](const QPainterPath &path, const QBrush &toneBrush, double deg) {
+    auto shape = [&](const QPainterPath& path, const QBrush& toneBrush, double deg) {
         t.fillPath(path, toneBrush);
         a.fillPath(path, dir(deg));
     };
@@ -322,14 +320,13 @@ QImage Napier() {
     const QColor paper(246, 240, 224), ink(45, 32, 22);
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        auto *tn = reinterpret_cast<const QRgb *>(tone.constScanLine(y));
-        auto *an = reinterpret_cast<const QRgb *>(angle.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* tn = reinterpret_cast<const QRgb*>(tone.constScanLine(y));
+        auto* an = reinterpret_cast<const QRgb*>(angle.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             const double value = 1 - qGray(tn[x]) / 255.0;
             const double deg = qRed(an[x]) - 90;
-            const double coverage =
-                value > 0 ? Hatch(value, x, y, deg, qRed(an[x]) == 90 ? 0 : 2.5) : 0;
+            const double coverage = value > 0 ? Hatch(value, x, y, deg, qRed(an[x]) == 90 ? 0 : 2.5) : 0;
             out[x] = Mix(paper, ink, coverage).rgb();
         }
     }
@@ -413,7 +410,7 @@ QImage Formula() {
         p.setFont(upright);
         p.drawText(QRectF(x, 0, 16, 47), Qt::AlignCenter, QStringLiteral("="));
     };
-    auto fraction = [&](double x, const QString &top, const QString &bottom) {
+    auto fraction = [&](double x, const QString& top, const QString& bottom) {
         const double width = 42;
         p.setFont(italic);
         p.drawText(QRectF(x, mid - 22, width, 20), Qt::AlignHCenter | Qt::AlignBottom, top);
@@ -454,14 +451,13 @@ QImage Star() {
         p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a, b);
     };
-    segment(QColor(230, 0, 0), along(0, 0), along(0, 1));       // the whole line
-    segment(QColor(0, 170, 0), along(1, 0), along(1, longer));  // its longer part
-    segment(QColor(0, 0, 240), along(4, 0), along(4, shorter)); // its shorter part
-    segment(QColor(220, 0, 220), along(3, shorter),
-            along(3, longer)); // a side of the inner pentagon
+    segment(QColor(230, 0, 0), along(0, 0), along(0, 1));              // the whole line
+    segment(QColor(0, 170, 0), along(1, 0), along(1, longer));         // its longer part
+    segment(QColor(0, 0, 240), along(4, 0), along(4, shorter));        // its shorter part
+    segment(QColor(220, 0, 220), along(3, shorter), along(3, longer)); // a side of the inner pentagon
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    for (const QPointF &pt : v)
+    for (const QPointF& pt : v)
         p.drawEllipse(pt, 3.5, 3.5);
     return image;
 }

@@ -18,10 +18,10 @@ namespace {
 QTextStream err(stderr);
 
 // True if some pixel is not fully opaque; only such pictures keep an alpha channel.
-bool HasTransparency(const QImage &image) {
+bool HasTransparency(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
             if (qAlpha(line[x]) != 255)
                 return true;
@@ -29,7 +29,7 @@ bool HasTransparency(const QImage &image) {
     return false;
 }
 
-bool WriteStill(const QImage &image, const QString &path) {
+bool WriteStill(const QImage& image, const QString& path) {
     if (path.endsWith(QLatin1String(".jpg"))) {
         // JPEG has no alpha: flatten onto white first.
         QImage rgb(image.size(), QImage::Format_RGB32);
@@ -42,26 +42,23 @@ bool WriteStill(const QImage &image, const QString &path) {
     return image.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
 }
 
-bool WriteGif(const Frames &frames, const QString &path) {
+bool WriteGif(const Frames& frames, const QString& path) {
     QTemporaryDir dir;
     QStringList args{QStringLiteral("-loop"), QStringLiteral("0")};
     for (int i = 0; i < frames.images.size(); ++i) {
-        const QString file =
-            dir.filePath(QStringLiteral("frame%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        const QString file = dir.filePath(QStringLiteral("frame%1.png").arg(i, 3, 10, QLatin1Char('0')));
         if (!frames.images[i].convertToFormat(QImage::Format_RGB32).save(file, "PNG"))
             return false;
-        args << QStringLiteral("-delay")
-             << QString::number(i == 0 ? frames.firstDelayCs : frames.delayCs) << file;
+        args << QStringLiteral("-delay") << QString::number(i == 0 ? frames.firstDelayCs : frames.delayCs) << file;
     }
     // One palette for all frames keeps the still first frame and the motion free of flicker.
-    args << QStringLiteral("+dither") << QStringLiteral("-layers") << QStringLiteral("OptimizePlus")
-         << path;
+    args << QStringLiteral("+dither") << QStringLiteral("-layers") << QStringLiteral("OptimizePlus") << path;
     return QProcess::execute(QStringLiteral("convert"), args) == 0;
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -109,7 +106,7 @@ int main(int argc, char **argv) {
     };
 
     int failures = 0;
-    for (const auto &[name, draw] : stills) {
+    for (const auto& [name, draw] : stills) {
         if (!only.isEmpty() && !only.contains(name))
             continue;
         if (!WriteStill(draw(), out.filePath(name))) {
@@ -117,7 +114,7 @@ int main(int argc, char **argv) {
             ++failures;
         }
     }
-    for (const auto &[name, draw] : animations) {
+    for (const auto& [name, draw] : animations) {
         if (!only.isEmpty() && !only.contains(name))
             continue;
         if (!WriteGif(draw(), out.filePath(name))) {

@@ -36,10 +36,9 @@ QImage Header() {
 
     // Pale digits floating to the right of the name.
     Lcg random(73);
-    const QColor tints[] = {QColor(120, 170, 235), QColor(245, 170, 90), QColor(130, 200, 140),
-                            QColor(220, 130, 190)};
-    const QString symbols = QStringLiteral("12357") + QChar(0x03C0) + QStringLiteral("e9") +
-                            QChar(0x03C6) + QStringLiteral("80");
+    const QColor tints[] = {QColor(120, 170, 235), QColor(245, 170, 90), QColor(130, 200, 140), QColor(220, 130, 190)};
+    const QString symbols =
+        QStringLiteral("12357") + QChar(0x03C0) + QStringLiteral("e9") + QChar(0x03C6) + QStringLiteral("80");
     for (int i = 0; i < 11; ++i) {
         const double x = 236 + i * 21 + random.Between(-2, 2);
         const double y = 36 + 7 * std::sin(i * 0.9) + random.Between(-2, 2);
@@ -48,8 +47,7 @@ QImage Header() {
         p.save();
         p.translate(x, y);
         p.rotate(random.Between(-18, 18));
-        p.setFont(
-            Font(QStringLiteral("Liberation Serif"), int(random.Between(18, 24)), true, true));
+        p.setFont(Font(QStringLiteral("Liberation Serif"), int(random.Between(18, 24)), true, true));
         p.setPen(c);
         p.drawText(QPointF(0, 0), symbols.mid(i, 1));
         p.restore();
@@ -60,8 +58,8 @@ QImage Header() {
     QLinearGradient blue(0, 12, 0, 42);
     blue.setColorAt(0, QColor(60, 120, 220));
     blue.setColorAt(1, QColor(15, 45, 140));
-    DrawShadowedText(p, QPointF(10, 40), QStringLiteral("Арифмора"), title, blue,
-                     QColor(0, 0, 40, 120), QPointF(3, 3), 3);
+    DrawShadowedText(p, QPointF(10, 40), QStringLiteral("Арифмора"), title, blue, QColor(0, 0, 40, 120), QPointF(3, 3),
+                     3);
 
     // The invitation, one sentence over two lines.
     p.setFont(Font(QStringLiteral("Liberation Sans"), 13, false, true));
@@ -73,7 +71,7 @@ QImage Header() {
 
 // A digit on a cube face, in the face's 100 x 100 square, darkened with the face.
 static Decoration DigitDecoration(int digit, QColor colour, double turn = 0) {
-    return [=](QPainter &p, double shade) {
+    return [=](QPainter& p, double shade) {
         const double k = std::min(1.0, 0.55 + 0.45 * shade);
         p.translate(50, 50);
         p.rotate(turn);

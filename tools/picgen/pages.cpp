@@ -21,13 +21,12 @@ double SmoothEscape(std::complex<double> z, std::complex<double> c, int maxIter)
     return -1;
 }
 
-QColor Ramp(const QList<std::pair<double, QColor>> &stops, double t) {
+QColor Ramp(const QList<std::pair<double, QColor>>& stops, double t) {
     t = qBound(0.0, t, 1.0);
     for (int i = 1; i < stops.size(); ++i)
         if (t <= stops[i].first) {
             const double span = stops[i].first - stops[i - 1].first;
-            return Mix(stops[i - 1].second, stops[i].second,
-                       span > 0 ? (t - stops[i - 1].first) / span : 0);
+            return Mix(stops[i - 1].second, stops[i].second, span > 0 ? (t - stops[i - 1].first) / span : 0);
         }
     return stops.last().second;
 }
@@ -36,7 +35,7 @@ QColor Ramp(const QList<std::pair<double, QColor>> &stops, double t) {
 template <typename Shade> QImage Supersampled(int width, int height, int ss, Shade shade) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             double r = 0, g = 0, b = 0;
             for (int j = 0; j < ss; ++j)
@@ -60,11 +59,9 @@ QImage Fractal() {
     const std::complex<double> c(-0.7269, 0.1889);
     const double scale = 2.75 / w, angle = 0.5;
     const std::complex<double> turn(std::cos(angle), std::sin(angle));
-    const QColor navy(10, 30, 90), blue(30, 110, 220), sky(140, 200, 255), orange(250, 140, 30),
-        amber(255, 200, 90);
+    const QColor navy(10, 30, 90), blue(30, 110, 220), sky(140, 200, 255), orange(250, 140, 30), amber(255, 200, 90);
     return Supersampled(w, h, 2, [&](double x, double y) {
-        const std::complex<double> z =
-            std::complex<double>((x - w / 2.0) * scale, (y - h / 2.0) * scale) * turn;
+        const std::complex<double> z = std::complex<double>((x - w / 2.0) * scale, (y - h / 2.0) * scale) * turn;
         const double mu = SmoothEscape(z, c, 600);
         if (mu < 0)
             return navy;
@@ -81,9 +78,9 @@ QImage Mandelbrot() {
     const int w = 250, h = 188;
     const double scale = 3.0 / w;
     const int maxIter = 400;
-    const QList<std::pair<double, QColor>> glow{
-        {0, QColor(4, 10, 60)},       {0.35, QColor(10, 30, 120)},   {0.6, QColor(30, 100, 210)},
-        {0.8, QColor(130, 200, 255)}, {0.93, QColor(235, 248, 255)}, {1, QColor(255, 255, 255)}};
+    const QList<std::pair<double, QColor>> glow{{0, QColor(4, 10, 60)},        {0.35, QColor(10, 30, 120)},
+                                                {0.6, QColor(30, 100, 210)},   {0.8, QColor(130, 200, 255)},
+                                                {0.93, QColor(235, 248, 255)}, {1, QColor(255, 255, 255)}};
     return Supersampled(w, h, 3, [&](double x, double y) {
         const std::complex<double> c((x - w * 0.68) * scale, (y - h / 2.0) * scale);
         const double mu = SmoothEscape(0, c, maxIter);
@@ -115,10 +112,9 @@ Frames WalkingPrimes() {
         double centre;
         QColor colour;
     };
-    const QList<Walker> walkers{
-        {"2", 48, QColor(235, 70, 60)},    {"3", 130, QColor(250, 150, 30)},
-        {"5", 212, QColor(60, 170, 80)},   {"7", 294, QColor(40, 130, 220)},
-        {"11", 398, QColor(150, 80, 200)}, {"13", 530, QColor(20, 160, 160)}};
+    const QList<Walker> walkers{{"2", 48, QColor(235, 70, 60)},    {"3", 130, QColor(250, 150, 30)},
+                                {"5", 212, QColor(60, 170, 80)},   {"7", 294, QColor(40, 130, 220)},
+                                {"11", 398, QColor(150, 80, 200)}, {"13", 530, QColor(20, 160, 160)}};
     const QFont font = Font(QStringLiteral("Liberation Sans"), 92, true);
     const double ground = 172, baseline = 136;
     Frames frames;
@@ -150,7 +146,7 @@ Frames WalkingPrimes() {
         }
 
         for (int i = 0; i < walkers.size(); ++i) {
-            const Walker &walker = walkers[i];
+            const Walker& walker = walkers[i];
             const double phase = 2 * M_PI * f / frameCount + i * 1.1;
             const double swing = std::sin(phase);
             const double bob = -3 * std::abs(std::cos(phase));
@@ -166,8 +162,7 @@ Frames WalkingPrimes() {
             for (int side : {-1, 1}) {
                 const double hipX = at.center().x() + side * 9;
                 const double a = side * swing * 0.45;
-                const QPointF foot(hipX + std::sin(a) * (ground - hipY),
-                                   ground - 4 + std::min(0.0, 4 * side * swing));
+                const QPointF foot(hipX + std::sin(a) * (ground - hipY), ground - 4 + std::min(0.0, 4 * side * swing));
                 p.setPen(QPen(dark, 4, Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(QPointF(hipX, hipY), foot);
                 p.setPen(Qt::NoPen);
@@ -176,11 +171,9 @@ Frames WalkingPrimes() {
             }
             // Arms swing against the legs.
             for (int side : {-1, 1}) {
-                const QPointF shoulder(side < 0 ? at.left() + 4 : at.right() - 4,
-                                       at.top() + at.height() * 0.48);
+                const QPointF shoulder(side < 0 ? at.left() + 4 : at.right() - 4, at.top() + at.height() * 0.48);
                 const double a = -side * swing * 0.5;
-                const QPointF hand =
-                    shoulder + QPointF(side * 14 + std::sin(a) * 16, 22 + std::cos(a) * 2);
+                const QPointF hand = shoulder + QPointF(side * 14 + std::sin(a) * 16, 22 + std::cos(a) * 2);
                 p.setPen(QPen(dark, 3.5, Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(shoulder, hand);
                 p.setPen(QPen(dark, 1));

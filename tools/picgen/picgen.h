@@ -24,18 +24,17 @@ struct Frames {
 QImage Canvas(int width, int height, QColor background = Qt::white);
 
 // A font by family and pixel size.
-QFont Font(const QString &family, int pixelSize, bool bold = false, bool italic = false);
+QFont Font(const QString& family, int pixelSize, bool bold = false, bool italic = false);
 
 // Blurs an image in place (three box passes, close to a Gaussian of about radius r).
-void Blur(QImage &image, int radius);
+void Blur(QImage& image, int radius);
 
 // Draws text with a soft shadow offset by (dx, dy).
-void DrawShadowedText(QPainter &painter, const QPointF &baseline, const QString &text,
-                      const QFont &font, const QBrush &fill, QColor shadow, QPointF offset,
-                      int blurRadius);
+void DrawShadowedText(QPainter& painter, const QPointF& baseline, const QString& text, const QFont& font,
+                      const QBrush& fill, QColor shadow, QPointF offset, int blurRadius);
 
 // Arrow head at `tip`, pointing along the direction from `from` to `tip`.
-void ArrowHead(QPainter &painter, QPointF from, QPointF tip, double length, double halfWidth);
+void ArrowHead(QPainter& painter, QPointF from, QPointF tip, double length, double halfWidth);
 
 // Linear interpolation between two colours, t in [0, 1].
 QColor Mix(QColor a, QColor b, double t);

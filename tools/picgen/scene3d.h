@@ -37,7 +37,7 @@ private:
 
 // Decoration drawn in the face's square (0,0)-(100,100), top-left first; `shade` is the
 // face's light factor so that the decoration darkens with the face.
-using Decoration = std::function<void(QPainter &, double shade)>;
+using Decoration = std::function<void(QPainter&, double shade)>;
 
 struct Face {
     QList<V3> corners; // four for a square face (top-left, top-right, bottom-right, bottom-left)
@@ -60,16 +60,15 @@ struct Light {
 
 // A cube standing on the ground plane z = 0 (or on `base`), turned by `yaw` radians;
 // decorations for the faces front, right, back, left, top, bottom (empty: none).
-Solid Cube(V3 bottomCentre, double size, double yaw, QColor colour,
-           const QList<Decoration> &decorations);
+Solid Cube(V3 bottomCentre, double size, double yaw, QColor colour, const QList<Decoration>& decorations);
 
 // Draws the solids far to near, culling faces that turn away from the eye.
-void Render(QPainter &painter, const Camera &camera, const Light &light, QList<Solid> solids,
+void Render(QPainter& painter, const Camera& camera, const Light& light, QList<Solid> solids,
             QColor edge = QColor(0, 0, 0, 40), double edgeWidth = 0.8);
 
 // Soft shadows the solids cast on the ground plane z = 0, blurred and drawn under them.
-void GroundShadows(QPainter &painter, const Camera &camera, const Light &light,
-                   const QList<Solid> &solids, QSize canvas, QColor colour, int blur);
+void GroundShadows(QPainter& painter, const Camera& camera, const Light& light, const QList<Solid>& solids,
+                   QSize canvas, QColor colour, int blur);
 
 } // namespace picgen
 
@@ -78,7 +77,7 @@ namespace picgen {
 // Draws triangular faces into `target` with a depth buffer at `ss` x `ss` samples per pixel,
 // so that the spikes of a non-convex solid hide each other exactly; the triangles' edges
 // are drawn as lines `edgeWidth` pixels wide in `edge`.
-void RenderTriangles(QImage &target, const Camera &camera, const Light &light,
-                     const QList<Face> &triangles, QColor edge, double edgeWidth, int ss = 3);
+void RenderTriangles(QImage& target, const Camera& camera, const Light& light, const QList<Face>& triangles,
+                     QColor edge, double edgeWidth, int ss = 3);
 
 } // namespace picgen

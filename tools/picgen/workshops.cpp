@@ -13,15 +13,9 @@ namespace picgen {
 namespace {
 
 V3 Rotate(V3 v, double yaw, double pitch, double roll) {
-    auto rz = [](V3 p, double a) {
-        return V3{p.x * cos(a) - p.y * sin(a), p.x * sin(a) + p.y * cos(a), p.z};
-    };
-    auto rx = [](V3 p, double a) {
-        return V3{p.x, p.y * cos(a) - p.z * sin(a), p.y * sin(a) + p.z * cos(a)};
-    };
-    auto ry = [](V3 p, double a) {
-        return V3{p.x * cos(a) + p.z * sin(a), p.y, -p.x * sin(a) + p.z * cos(a)};
-    };
+    auto rz = [](V3 p, double a) { return V3{p.x * cos(a) - p.y * sin(a), p.x * sin(a) + p.y * cos(a), p.z}; };
+    auto rx = [](V3 p, double a) { return V3{p.x, p.y * cos(a) - p.z * sin(a), p.y * sin(a) + p.z * cos(a)}; };
+    auto ry = [](V3 p, double a) { return V3{p.x * cos(a) + p.z * sin(a), p.y, -p.x * sin(a) + p.z * cos(a)}; };
     return rz(rx(ry(v, roll), pitch), yaw);
 }
 
@@ -38,17 +32,15 @@ QImage Polyhedron() {
     QList<V3> v;
     for (int s1 : {-1, 1})
         for (int s2 : {-1, 1}) {
-            v << V3{0, double(s1), s2 * g} << V3{double(s1), s2 * g, 0}
-              << V3{s2 * g, 0, double(s1)};
+            v << V3{0, double(s1), s2 * g} << V3{double(s1), s2 * g, 0} << V3{s2 * g, 0, double(s1)};
         }
-    for (V3 &x : v)
+    for (V3& x : v)
         x = Rotate(x, 0.5, 0.35, 0.2);
     QList<std::array<V3, 3>> triangles;
     for (int a = 0; a < v.size(); ++a)
         for (int b = a + 1; b < v.size(); ++b)
             for (int c = b + 1; c < v.size(); ++c) {
-                if (std::abs((v[a] - v[b]).Length() - 2) > 1e-6 ||
-                    std::abs((v[b] - v[c]).Length() - 2) > 1e-6 ||
+                if (std::abs((v[a] - v[b]).Length() - 2) > 1e-6 || std::abs((v[b] - v[c]).Length() - 2) > 1e-6 ||
                     std::abs((v[a] - v[c]).Length() - 2) > 1e-6)
                     continue;
                 V3 A = v[a], B = v[b], C = v[c];
@@ -56,15 +48,14 @@ QImage Polyhedron() {
                 if ((C - B).Cross(B - A).Dot(centre) > 0)
                     std::swap(B, C);
                 const V3 apex = centre.Unit() * 3.5;
-                for (const auto &t : {std::array<V3, 3>{A, B, apex}, {B, C, apex}, {C, A, apex}}) {
-                    const V3 ab = (t[0] + t[1]) * 0.5, bc = (t[1] + t[2]) * 0.5,
-                             ca = (t[2] + t[0]) * 0.5;
+                for (const auto& t : {std::array<V3, 3>{A, B, apex}, {B, C, apex}, {C, A, apex}}) {
+                    const V3 ab = (t[0] + t[1]) * 0.5, bc = (t[1] + t[2]) * 0.5, ca = (t[2] + t[0]) * 0.5;
                     triangles << std::array<V3, 3>{t[0], ab, ca} << std::array<V3, 3>{ab, t[1], bc}
                               << std::array<V3, 3>{ca, bc, t[2]} << std::array<V3, 3>{ab, bc, ca};
                 }
             }
     QList<Face> star;
-    for (const auto &t : triangles)
+    for (const auto& t : triangles)
         star << Face{{t[0], t[1], t[2]}, QColor(200, 200, 205), {}};
 
     // A soft shadow on the floor under the star.
@@ -111,7 +102,7 @@ QImage Answer() {
 
 // Pips of a die face in its 100 x 100 square, on a face with softly rounded edges.
 static Decoration Pips(int count) {
-    return [=](QPainter &p, double shade) {
+    return [=](QPainter& p, double shade) {
         const double k = std::min(1.0, shade);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgbF(0.98 * k * 0.86, 0.98 * k * 0.86, 0.96 * k * 0.86));
@@ -128,16 +119,15 @@ static Decoration Pips(int count) {
             {{26, 24}, {74, 24}, {26, 50}, {74, 50}, {26, 76}, {74, 76}},
         };
         p.setBrush(QColor::fromRgbF(0.1 * k, 0.1 * k, 0.12 * k));
-        for (const QPointF &c : layout[count - 1])
+        for (const QPointF& c : layout[count - 1])
             p.drawEllipse(c, count == 1 ? 12.0 : 9.5, count == 1 ? 12.0 : 9.5);
     };
 }
 
 // A die showing `top` above, `front` in front and `right` on the right (opposite faces add to 7).
 static Solid Die(V3 at, double yaw, int top, int front, int right) {
-    return Cube(
-        at, 1, yaw, QColor(250, 250, 245),
-        {Pips(front), Pips(right), Pips(7 - front), Pips(7 - right), Pips(top), Pips(7 - top)});
+    return Cube(at, 1, yaw, QColor(250, 250, 245),
+                {Pips(front), Pips(right), Pips(7 - front), Pips(7 - right), Pips(top), Pips(7 - top)});
 }
 
 QImage Dice() {
@@ -151,9 +141,8 @@ QImage Dice() {
     p.fillRect(image.rect(), baize);
 
     const QList<Solid> dice{
-        Die({-1.9, 0.6, 0}, 0.35, 5, 3, 1), Die({-0.55, 0.9, 0}, -0.2, 6, 2, 4),
-        Die({0.85, 0.55, 0}, 0.6, 3, 1, 2), Die({2.1, 0.9, 0}, -0.3, 4, 5, 1),
-        Die({0.1, -0.7, 0}, 0.15, 2, 4, 6),
+        Die({-1.9, 0.6, 0}, 0.35, 5, 3, 1), Die({-0.55, 0.9, 0}, -0.2, 6, 2, 4), Die({0.85, 0.55, 0}, 0.6, 3, 1, 2),
+        Die({2.1, 0.9, 0}, -0.3, 4, 5, 1),  Die({0.1, -0.7, 0}, 0.15, 2, 4, 6),
     };
     const Camera camera({-1.5, -8, 6.5}, {0.1, 0.3, 0.3}, 285, {85, 57});
     Light light;
@@ -177,7 +166,7 @@ QImage Magnifier() {
 
     const QFont digitsFont = Font(QStringLiteral("Liberation Sans"), 96, true);
     const QRectF digitsBox(-30, 30, 350, 130);
-    auto drawDigits = [&](QPainter &painter) {
+    auto drawDigits = [&](QPainter& painter) {
         painter.setFont(digitsFont);
         painter.setPen(QColor(30, 60, 140));
         painter.drawText(digitsBox, Qt::AlignCenter, QStringLiteral("1010"));
@@ -187,8 +176,7 @@ QImage Magnifier() {
     const QPointF lens(226, 92);
     const double radius = 60;
     const QPointF handleEnd(336, 190);
-    const QPointF handleStart =
-        lens + (handleEnd - lens) * (radius / QLineF(lens, handleEnd).length());
+    const QPointF handleStart = lens + (handleEnd - lens) * (radius / QLineF(lens, handleEnd).length());
 
     // The glass's shadow on the paper.
     QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -226,9 +214,8 @@ QImage Magnifier() {
     p.fillPath(circle, glass);
     // A highlight on the glass.
     p.setPen(QPen(QColor(255, 255, 255, 200), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(
-        QRectF(lens.x() - radius + 12, lens.y() - radius + 12, 2 * radius - 24, 2 * radius - 24),
-        100 * 16, 60 * 16);
+    p.drawArc(QRectF(lens.x() - radius + 12, lens.y() - radius + 12, 2 * radius - 24, 2 * radius - 24), 100 * 16,
+              60 * 16);
 
     // Handle, then the metal rim over its end.
     QLinearGradient wood(handleStart, handleEnd);
