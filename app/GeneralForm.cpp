@@ -44,7 +44,7 @@ void TGeneralFORM::setupButtons() {
     Bind(Button7, &QPushButton::clicked, &TGeneralFORM::Button7Click);
 }
 
-void TGeneralFORM::SwitchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1,
+void TGeneralFORM::switchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1,
                                 Change groupBox5, Change helpRam) {
     const auto apply = [](QWidget* panel, Change change) {
         if (change != Keep)
@@ -63,12 +63,12 @@ void TGeneralFORM::SwitchPanels(Change groupBox2, Change sectionsRam, Change gro
     Image2->hide();
 }
 
-void TGeneralFORM::NumberVClick() { SwitchPanels(Show, Keep, Hide, Hide, Hide, Hide); }
-void TGeneralFORM::HelpClick() { SwitchPanels(Hide, Hide, Hide, Hide, Hide, Show); }
-void TGeneralFORM::Button2Click() { SwitchPanels(Keep, Show, Hide, Hide, Hide, Hide); }
-void TGeneralFORM::ConstaClick() { SwitchPanels(Keep, Hide, Hide, Show, Hide, Hide); }
-void TGeneralFORM::Button4Click() { SwitchPanels(Keep, Hide, Show, Hide, Hide, Hide); }
-void TGeneralFORM::PrimesClick() { SwitchPanels(Keep, Keep, Hide, Hide, Show, Hide); }
+void TGeneralFORM::NumberVClick() { switchPanels(Show, Keep, Hide, Hide, Hide, Hide); }
+void TGeneralFORM::HelpClick() { switchPanels(Hide, Hide, Hide, Hide, Hide, Show); }
+void TGeneralFORM::Button2Click() { switchPanels(Keep, Show, Hide, Hide, Hide, Hide); }
+void TGeneralFORM::ConstaClick() { switchPanels(Keep, Hide, Hide, Show, Hide, Hide); }
+void TGeneralFORM::Button4Click() { switchPanels(Keep, Hide, Show, Hide, Hide, Hide); }
+void TGeneralFORM::PrimesClick() { switchPanels(Keep, Keep, Hide, Hide, Show, Hide); }
 
 void TGeneralFORM::FibonachiClick() { OpenSection(FibonachiForm); }
 void TGeneralFORM::AnalizButtonClick() { OpenSection(Analiz); }

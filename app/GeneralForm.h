@@ -37,7 +37,7 @@ public:
 private:
     enum Change { Keep, Show, Hide };
     // One press's changes, applied together; every switching press also hides the hint.
-    void SwitchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1, Change groupBox5,
+    void switchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1, Change groupBox5,
                       Change helpRam);
     void setupButtons();
 };

@@ -23,7 +23,7 @@ QString Digits(qsizetype length) { return QString(length, u'7'); }
 // The calculator routine alone: one digit appended to a display of that length.
 void EngineDigit(benchmark::State& state) {
     QString display = Digits(state.range(0));
-    EntryInProgress = true;
+    Calculator::EntryInProgress = true;
     for (auto _ : state) {
         Calculator::Digit(display, u"7");
         benchmark::DoNotOptimize(display.constData());
@@ -51,8 +51,8 @@ void EngineEqualsOnLongFraction(benchmark::State& state) {
     const QString typed = QStringLiteral("0,") + QString(state.range(0), u'3');
     for (auto _ : state) {
         QString display = typed;
-        EntryInProgress = true;
-        PendingOperation = QStringLiteral("+");
+        Calculator::EntryInProgress = true;
+        Calculator::PendingOperation = QStringLiteral("+");
         Calculator::Operation(display, u"=");
         benchmark::DoNotOptimize(display.constData());
     }
@@ -63,7 +63,7 @@ void EngineEqualsOnLongFraction(benchmark::State& state) {
 void WindowTypedDigit(benchmark::State& state) {
     Form666->Edit1->setText(Digits(state.range(0)));
     Form666->Edit1->setFocus();
-    EntryInProgress = true;
+    Calculator::EntryInProgress = true;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
         QCoreApplication::sendEvent(Form666->Edit1, &press);

@@ -6,6 +6,7 @@
 // Without DISPLAY it falls back to the offscreen platform.
 #include "app/GeneralForm.h"
 #include "app/Startup.h"
+#include "bench/measure.h"
 #include "fractals/FractalForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/PaintBox.h"
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -29,15 +29,6 @@ struct Result {
     long rssGrowthKiB = 0;
 };
 std::map<std::string, Result> results;
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 TFractalForm* freshWindow() {
     GeneralFORM->Run([] { GeneralFORM->FraktClick(); });
@@ -101,7 +92,7 @@ void measure(benchmark::State& state, Figure figure, bool naive, const char* nam
     for (auto _ : state) {
         TFractalForm* f = freshWindow();
         prepare(f, figure);
-        const int flushesBefore = f->pb1->FlushCount();
+        const int flushesBefore = f->pb1->flushCount();
         const long rssBefore = residentKiB();
         QElapsedTimer clock;
         clock.start();
@@ -118,8 +109,8 @@ void measure(benchmark::State& state, Figure figure, bool naive, const char* nam
             }
         } else {
             RepaintEveryPrimitive host(f);
-            StopRequested = false;
-            StepDelay = 0;
+            Drawing::StopRequested = false;
+            Drawing::StepDelay = 0;
             f->Run([&] {
                 if (figure == Dragon)
                     DragonStep(host, 100, 200, 500, 500, 17);
@@ -130,7 +121,7 @@ void measure(benchmark::State& state, Figure figure, bool naive, const char* nam
                     // The same eight levels one millisecond apart, each square repainted.
                     f->KvadratButton->click();
                     f->tmr1->stop();
-                    while (HalfSize > 1) {
+                    while (Drawing::HalfSize > 1) {
                         QElapsedTimer tick;
                         tick.start();
                         while (tick.elapsed() < 1)
@@ -148,7 +139,7 @@ void measure(benchmark::State& state, Figure figure, bool naive, const char* nam
         Result& r = results[name];
         r.seconds = seconds;
         r.cpuSeconds = cpuSeconds;
-        r.flushes = f->pb1->FlushCount() - flushesBefore;
+        r.flushes = f->pb1->flushCount() - flushesBefore;
         r.rssGrowthKiB = residentKiB() - rssBefore;
         state.SetIterationTime(seconds);
         state.counters["flushes"] = r.flushes;

@@ -3,31 +3,13 @@
 // much resident memory grew. Usage: bench_open_close [cycles] [dragons] (default 1000 10).
 #include "app/GeneralForm.h"
 #include "app/Startup.h"
+#include "bench/measure.h"
 #include "fractals/FractalForm.h"
 #include "toolkit/Application.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstdio>
-#include <fstream>
-#include <string>
-
-static long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-static void printBreakdown() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("RssAnon", 0) == 0 || line.rfind("RssFile", 0) == 0 || line.rfind("RssShmem", 0) == 0)
-            std::printf("%s\n", line.c_str());
-}
 
 static void openAndCloseEverySection() {
     using Opener = void (TGeneralFORM::*)();
@@ -75,7 +57,7 @@ int main(int argc, char** argv) {
     // first hundred cycles and then stay (heaptrack shows the heap itself flat).
     for (int i = 0; i < 100; ++i)
         openAndCloseEverySection();
-    printBreakdown();
+    printResidentBreakdown();
     const long before = residentKiB();
     for (int i = 0; i < cycles; ++i)
         openAndCloseEverySection();
@@ -88,7 +70,7 @@ int main(int argc, char** argv) {
         drawDragon();
     const double seconds = clock.elapsed() / 1000.0;
     const long after = residentKiB();
-    printBreakdown();
+    printResidentBreakdown();
     std::printf("windows alive: %d\n", int(GeneralFORM->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
     std::printf("open/close cycles of every section window: %d\n", cycles);
     std::printf("resident memory before: %ld KiB, after the cycles: %ld KiB, growth: %ld KiB (%.2f MiB)\n", before,

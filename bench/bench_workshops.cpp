@@ -5,6 +5,7 @@
 // Usage: bench_workshops [Google Benchmark flags]; the summary table comes last.
 #include "app/GeneralForm.h"
 #include "app/Startup.h"
+#include "bench/measure.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
 #include "workshops/Analiz.h"
@@ -27,19 +28,12 @@ namespace {
 
 // ---- The step-by-step procedures: what the workshops computed before they were made fast.
 
-int NaiveCountDivisors(int32_t v) {
-    int count = 0;
-    for (int32_t k = 1; k <= v; ++k)
-        count += (v % k == 0);
-    return count;
-}
-
-QStringList NaiveDetermine(int32_t v) { return {NaiveCountDivisors(v) == 2 ? "ДА" : "НЕТ"}; }
+QStringList NaiveDetermine(int32_t v) { return {naiveCountDivisors(v) == 2 ? "ДА" : "НЕТ"}; }
 
 QStringList NaivePrimesUpTo(int32_t n) {
     QStringList lines;
     for (int32_t j = 2; j <= n; ++j)
-        if (NaiveCountDivisors(j) == 2)
+        if (naiveCountDivisors(j) == 2)
             lines.append(QString::number(j));
     return lines;
 }
@@ -50,7 +44,7 @@ QStringList NaiveFirstPrimes(int32_t k) {
     for (int32_t candidate = 1; found < k; ++candidate) {
         if (candidate == 1)
             continue;
-        if (candidate == 2 || NaiveCountDivisors(candidate) == 2) {
+        if (candidate == 2 || naiveCountDivisors(candidate) == 2) {
             lines.append(QString::number(found + 1) + ") " + QString::number(candidate));
             ++found;
         }
@@ -62,7 +56,7 @@ QStringList NaiveFactorise(int32_t v) {
     QStringList lines;
     int32_t rest = v, c = v;
     while (c > 1) {
-        if (NaiveCountDivisors(c) == 2 && rest % c == 0) {
+        if (naiveCountDivisors(c) == 2 && rest % c == 0) {
             rest /= c;
             lines.append(QString::number(c));
             c = rest;
@@ -86,7 +80,7 @@ QStringList NaiveAnalyse(const std::vector<int32_t>& items) {
             even += QString::number(v) + u',';
         else if (v % 2 != 0)
             odd += QString::number(v) + u',';
-        if (NaiveCountDivisors(v) == 2)
+        if (naiveCountDivisors(v) == 2)
             primes += QString::number(v) + u',';
         else if (v > 1)
             composites += QString::number(v) + u',';

@@ -22,8 +22,8 @@ TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; 
 void pauseAfterStep() {
     if (Application->Terminated())
         return;
-    if (StepDelay > 0)
-        QThread::msleep(static_cast<unsigned long>(StepDelay));
+    if (Drawing::StepDelay > 0)
+        QThread::msleep(static_cast<unsigned long>(Drawing::StepDelay));
     Application->ProcessMessages();
 }
 
@@ -136,39 +136,39 @@ void TFractalForm::KvadratButtonClick() {
     if (size > 300)
         return reject(edt3, TooLargeSquare);
 
-    DrawIndex = 1;
-    ChildIndex = 1;
-    LevelCount = 1;
-    ParentIndex = 1;
-    CornerCycle = 0;
-    StopRequested = false;
-    SquareTable[1] = {x, y, true};
-    HalfSize = size;
+    Drawing::DrawIndex = 1;
+    Drawing::ChildIndex = 1;
+    Drawing::LevelCount = 1;
+    Drawing::ParentIndex = 1;
+    Drawing::CornerCycle = 0;
+    Drawing::StopRequested = false;
+    Drawing::SquareTable[1] = {x, y, true};
+    Drawing::HalfSize = size;
     if (!tmr1->isActive())
         tmr1->start();
 }
 
 void TFractalForm::Draw() {
-    if (StopRequested)
+    if (Drawing::StopRequested)
         return;
-    if (HalfSize > 1) {
+    if (Drawing::HalfSize > 1) {
         m_canvas.SetBrushColor(colorOf(clrbx2));
         m_canvas.SetPenColor(colorOf(clrbx1));
         SquareStep(m_canvas);
     }
-    if (HalfSize <= 1)
+    if (Drawing::HalfSize <= 1)
         tmr1->stop();
 }
 
 void TFractalForm::SerpinskyButtonClick() {
-    StepDelay = 100 - trckbr1->value();
-    StopRequested = false;
+    Drawing::StepDelay = 100 - trckbr1->value();
+    Drawing::StopRequested = false;
     m_canvas.SetPenColor(colorOf(clrbx1));
-    TriangleCorners = {{10, 10}, {320, 500}, {569, 10}};
+    Drawing::TriangleCorners = {{10, 10}, {320, 500}, {569, 10}};
     std::int32_t depth;
     if (!readField(edt4, depth))
         return;
-    TriangleDepth = depth;
+    Drawing::TriangleDepth = depth;
     if (depth < 1)
         return reject(edt4, TooSmall);
     if (depth > 10)
@@ -177,13 +177,13 @@ void TFractalForm::SerpinskyButtonClick() {
     // The drawing keeps the depth it started with: a press nested inside it may store
     // another TriangleDepth, and the running drawing must still reach its own leaves.
     CurrentWindowHost host;
-    const TTriangleCorners c = TriangleCorners;
+    const Drawing::TTriangleCorners c = Drawing::TriangleCorners;
     SerpinskyStep(host, 0, depth, c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y);
 }
 
 void TFractalForm::DragonButtonClick() {
-    StepDelay = 100 - trckbr1->value();
-    StopRequested = false;
+    Drawing::StepDelay = 100 - trckbr1->value();
+    Drawing::StopRequested = false;
     std::int32_t x2, y2, k;
     if (!readField(edt1, x2) || !readField(edt2, y2) || !readField(edt3, k))
         return;
@@ -201,11 +201,11 @@ void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 
 void TFractalForm::CleanerClick() {
     pb1->Clear();
-    StopRequested = true;
+    Drawing::StopRequested = true;
 }
 
 void TFractalForm::btn2Click() {
-    StopRequested = true;
+    Drawing::StopRequested = true;
     Close();
 }
 

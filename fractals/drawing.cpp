@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace Drawing {
+
 bool StopRequested = false;
 std::int32_t StepDelay = 0;
 std::int32_t HalfSize = 0;
@@ -14,7 +16,7 @@ std::int32_t CornerCycle = 0;
 TTriangleCorners TriangleCorners = {};
 std::int32_t TriangleDepth = 0;
 
-void ResetDrawingState() {
+void Reset() {
     StopRequested = false;
     StepDelay = 0;
     HalfSize = 0;
@@ -23,3 +25,5 @@ void ResetDrawingState() {
     TriangleCorners = {};
     TriangleDepth = 0;
 }
+
+} // namespace Drawing

@@ -23,7 +23,9 @@ public:
     virtual void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) = 0;
 };
 
-// ---- Module-level drawing state: one set for the whole program, zero at start. ----
+// The module-level drawing state: one set for the whole program, zero at start, shared by every
+// fractal window and not reset when a window is created.
+namespace Drawing {
 
 // Set by Clear and Exit; every drawing step tests it first. Each OK press clears it.
 extern bool StopRequested;
@@ -60,4 +62,6 @@ extern TTriangleCorners TriangleCorners;
 extern std::int32_t TriangleDepth;
 
 // Back to the program's start values (used by tests that need a known state).
-void ResetDrawingState();
+void Reset();
+
+} // namespace Drawing

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Drawing; // the figures work on the shared drawing state
+
 namespace {
 
 // A centre beyond the 32-bit range lies so far off the surface that neither it nor any of

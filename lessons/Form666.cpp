@@ -53,7 +53,7 @@ TForm666::TForm666(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     FinishSetup();
     fitLessonText();
     setupTabOrder();
-    SetStage(1);
+    setStage(1);
 
     Bind(btn1, &QPushButton::clicked, &TForm666::btn1Click);
     Bind(btn4, &QPushButton::clicked, &TForm666::btn4Click);
@@ -124,7 +124,7 @@ void TForm666::setupTabOrder() {
         setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm666::ChangeDisplay(const std::function<void(QString&)>& routine) {
+void TForm666::changeDisplay(const std::function<void(QString&)>& routine) {
     QString text = Edit1->text();
     routine(text); // throws before it changes anything
     Edit1->setText(std::move(text));
@@ -133,22 +133,22 @@ void TForm666::ChangeDisplay(const std::function<void(QString&)>& routine) {
 // Calculator
 
 void TForm666::DigitClick(QPushButton* key) {
-    ChangeDisplay([&](QString& display) { Calculator::Digit(display, key->text()); });
+    changeDisplay([&](QString& display) { Calculator::Digit(display, key->text()); });
 }
 
-void TForm666::ZapClick(QPushButton*) { ChangeDisplay(Calculator::Comma); }
+void TForm666::ZapClick(QPushButton*) { changeDisplay(Calculator::Comma); }
 
 void TForm666::ActionClick(QPushButton* key) {
-    ChangeDisplay([&](QString& display) { Calculator::Operation(display, key->text()); });
+    changeDisplay([&](QString& display) { Calculator::Operation(display, key->text()); });
 }
 
-void TForm666::ZeroClick(QPushButton*) { ChangeDisplay(Calculator::Clear); }
+void TForm666::ZeroClick(QPushButton*) { changeDisplay(Calculator::Clear); }
 
-void TForm666::Button1Click(QPushButton*) { ChangeDisplay(Calculator::SquareRoot); }
+void TForm666::Button1Click(QPushButton*) { changeDisplay(Calculator::SquareRoot); }
 
-void TForm666::btn2Click(QPushButton*) { ChangeDisplay(Calculator::Square); }
+void TForm666::btn2Click(QPushButton*) { changeDisplay(Calculator::Square); }
 
-void TForm666::Button2Click(QPushButton*) { ChangeDisplay(Calculator::ChangeSign); }
+void TForm666::Button2Click(QPushButton*) { changeDisplay(Calculator::ChangeSign); }
 
 void TForm666::Button3Click(QPushButton*) { Close(); }
 
@@ -156,7 +156,7 @@ void TForm666::FormCreate() {
     // Until this constructor returns, Form666 is still the previous lesson window: a number
     // left half-typed there is completed now, on that hidden display, and nothing is shown.
     TForm666* current = Form666 ? Form666 : this;
-    current->ChangeDisplay([&](QString& display) { Calculator::Operation(display, Button16->text()); });
+    current->changeDisplay([&](QString& display) { Calculator::Operation(display, Button16->text()); });
 }
 
 void TForm666::Edit1KeyPress(QChar character) {
@@ -190,30 +190,30 @@ namespace {
 const QString WrongAnswer = QStringLiteral("Вы произвели неправильный подсчёт");
 }
 
-void TForm666::CheckAnswer(int32_t expected, int nextStage) {
+void TForm666::checkAnswer(int32_t expected, int nextStage) {
     if (ToInteger(edt1->text()) == expected)
-        SetStage(nextStage);
+        setStage(nextStage);
     else
         ShowMessage(WrongAnswer);
 }
 
-void TForm666::btn1Click() { CheckAnswer(87654321, 2); }
-void TForm666::btn4Click() { CheckAnswer(99999999, 3); }
-void TForm666::btn5Click() { CheckAnswer(123456789, 4); }
+void TForm666::btn1Click() { checkAnswer(87654321, 2); }
+void TForm666::btn4Click() { checkAnswer(99999999, 3); }
+void TForm666::btn5Click() { checkAnswer(123456789, 4); }
 
 void TForm666::btn7Click() {
     // The second box is read only when the first one is right.
     if (ToFloat(edt2->text()) == 1500000 && ToFloat(edt3->text()) == 10737418)
-        SetStage(5);
+        setStage(5);
     else
         ShowMessage(WrongAnswer);
 }
 
-void TForm666::btn3Click() { SetStage(1); }
-void TForm666::btn6Click() { SetStage(2); }
-void TForm666::btn8Click() { SetStage(3); }
+void TForm666::btn3Click() { setStage(1); }
+void TForm666::btn6Click() { setStage(2); }
+void TForm666::btn8Click() { setStage(3); }
 
-void TForm666::SetStage(int stage) {
+void TForm666::setStage(int stage) {
     // The stage is nothing but which exercise controls are visible: one bit per stage.
     enum : unsigned { S1 = 1, S2 = 2, S3 = 4, S4 = 8, S5 = 16 };
     const std::pair<QWidget*, unsigned> visibility[] = {

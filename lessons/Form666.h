@@ -51,9 +51,9 @@ private:
     void setupKeys();
     void fitLessonText();
     void setupTabOrder();
-    void ChangeDisplay(const std::function<void(QString&)>& routine);
-    void CheckAnswer(int32_t expected, int nextStage);
-    void SetStage(int stage);
+    void changeDisplay(const std::function<void(QString&)>& routine);
+    void checkAnswer(int32_t expected, int nextStage);
+    void setStage(int stage);
 
     QPushButton* Button16 = nullptr; // "=", pressed when a lesson window is created
     QList<QPushButton*> m_keys;      // in keypad order, which is also the tab order

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
+namespace Calculator {
+
 double Accumulator = 0;
 QString PendingOperation;
 bool EntryInProgress = false;
-
-namespace Calculator {
 
 namespace {
 
 // The display is read in extended precision and kept as a double; a number beyond the double
 // range cannot be kept.
-double ReadDisplay(const QString& display) {
+double readDisplay(const QString& display) {
     const long double value = ToFloat(display);
     const double stored = double(value);
     if (!std::isfinite(stored))
@@ -23,7 +23,7 @@ double ReadDisplay(const QString& display) {
     return stored;
 }
 
-double Checked(double result) {
+double checked(double result) {
     if (!std::isfinite(result))
         throw EOverflow();
     return result;
@@ -31,8 +31,8 @@ double Checked(double result) {
 
 // Unary keys replace the accumulator (the left operand of any pending operation) and leave
 // EntryInProgress alone, so digits typed next append to the result shown.
-template <class F> void Unary(QString& display, F compute) {
-    const double result = Checked(compute(ReadDisplay(display)));
+template <class F> void unary(QString& display, F compute) {
+    const double result = checked(compute(readDisplay(display)));
     Accumulator = result;
     display = FormatDisplay(result);
 }
@@ -73,7 +73,7 @@ void Operation(QString& display, QStringView caption) {
 }
 
 void Calculate(QString& display) {
-    const double x = ReadDisplay(display);
+    const double x = readDisplay(display);
     double result;
     if (PendingOperation == u"+") {
         result = Accumulator + x;
@@ -91,7 +91,7 @@ void Calculate(QString& display) {
     } else {
         result = x;
     }
-    Accumulator = Checked(result);
+    Accumulator = checked(result);
     display = FormatDisplay(Accumulator);
 }
 
@@ -102,7 +102,7 @@ void Clear(QString& display) {
 }
 
 void SquareRoot(QString& display) {
-    Unary(display, [](double x) {
+    unary(display, [](double x) {
         if (x < 0)
             throw EInvalidOp();
         return std::sqrt(x);
@@ -110,11 +110,11 @@ void SquareRoot(QString& display) {
 }
 
 void Square(QString& display) {
-    Unary(display, [](double x) { return x * x; });
+    unary(display, [](double x) { return x * x; });
 }
 
 void ChangeSign(QString& display) {
-    Unary(display, [](double x) { return x * -1; });
+    unary(display, [](double x) { return x * -1; });
 }
 
 } // namespace Calculator

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringView>
 
+namespace Calculator {
+
+// The registers: one set for the whole run, shared by every lesson window.
+
 // Left operand of the pending operation; after a completed operation or a unary key, its result.
 extern double Accumulator;
 // Caption of the last operation key: "=", "+", "-", "*" or "/"; empty until the first lesson
@@ -14,8 +18,6 @@ extern double Accumulator;
 extern QString PendingOperation;
 // True while a number is being typed, so that digits append to the display.
 extern bool EntryInProgress;
-
-namespace Calculator {
 
 // What a division by zero shows instead of a number.
 inline constexpr char16_t DivisionByZero[] = u"Делить на 0 нельзя";

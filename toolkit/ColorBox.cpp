@@ -10,7 +10,7 @@ struct StandardColor {
     QRgb rgb;
 };
 
-const StandardColor standardColors[] = {
+const StandardColor StandardColors[] = {
     {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
     {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
     {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
@@ -29,7 +29,7 @@ QPixmap swatch(QColor color) {
 } // namespace
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
-    for (const StandardColor& c : standardColors)
+    for (const StandardColor& c : StandardColors)
         addItem(QIcon(swatch(QColor(c.rgb))), QString::fromLatin1(c.name), QColor(c.rgb));
     setIconSize(QSize(16, 12));
 }

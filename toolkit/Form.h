@@ -46,7 +46,7 @@ public:
 
     // A replaced instance: hidden for good, destroyed as soon as no handler of it runs.
     void Release();
-    bool IsRunningHandler() const { return m_running > 0; }
+    bool isRunningHandler() const { return m_running > 0; }
 
 protected:
     explicit TForm(QWidget* parent, Placement placement = Placement::ScreenCenter);

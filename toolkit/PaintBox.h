@@ -53,7 +53,7 @@ public:
 
     const QImage& image() const { return m_image; }
     // How many times the control has been painted on the screen.
-    int FlushCount() const { return m_flushes; }
+    int flushCount() const { return m_flushes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

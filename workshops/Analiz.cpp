@@ -14,7 +14,7 @@ TAnaliz::TAnaliz(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     Bind(Button2, &QPushButton::clicked, &TAnaliz::Button2Click);
 }
 
-void TAnaliz::ShowResults(bool visible) {
+void TAnaliz::showResults(bool visible) {
     for (QLabel* label :
          {Label2, PrimesLabel, Label4, Label5, Label6, Label8, Label9, Label10, Label11, sr, Label13, Label14})
         label->setVisible(visible);
@@ -44,12 +44,12 @@ void TAnaliz::Button1Click() {
         edit->setText(text);
         edit->setCursorPosition(0); // a long list shows its beginning, as a written field does
     }
-    ShowResults(true);
+    showResults(true);
 }
 
 void TAnaliz::Button3Click() {
     Edit1->clear();
-    ShowResults(false); // the texts stay until the next analysis overwrites them
+    showResults(false); // the texts stay until the next analysis overwrites them
 }
 
 void TAnaliz::Button2Click() { Close(); }

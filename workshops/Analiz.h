@@ -16,7 +16,7 @@ public:
     void Button2Click();
 
 private:
-    void ShowResults(bool visible);
+    void showResults(bool visible);
 };
 
 extern TAnaliz* Analiz;

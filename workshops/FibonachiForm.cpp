@@ -9,15 +9,15 @@ TFibonachiForm* FibonachiForm = nullptr;
 TFibonachiForm::TFibonachiForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
-    BindMode(RadioButton1, &TFibonachiForm::RadioButton1Click);
-    BindMode(RadioButton2, &TFibonachiForm::RadioButton2Click);
+    bindMode(RadioButton1, &TFibonachiForm::RadioButton1Click);
+    bindMode(RadioButton2, &TFibonachiForm::RadioButton2Click);
     Bind(Button2, &QPushButton::clicked, &TFibonachiForm::Button2Click);
     Bind(FindButton, &QPushButton::clicked, &TFibonachiForm::FindButtonClick);
     Bind(Button4, &QPushButton::clicked, &TFibonachiForm::Button4Click);
     Bind(Button1, &QPushButton::clicked, &TFibonachiForm::Button1Click);
 }
 
-void TFibonachiForm::EnterMode(QPushButton* action) {
+void TFibonachiForm::enterMode(QPushButton* action) {
     Button2->setVisible(action == Button2);
     FindButton->setVisible(action == FindButton);
     Edit1->show();
@@ -25,10 +25,10 @@ void TFibonachiForm::EnterMode(QPushButton* action) {
     FebonachiEdit->clear(); // emptied, but a shown memo stays shown
 }
 
-void TFibonachiForm::RadioButton1Click() { EnterMode(Button2); } // the typed number stays
+void TFibonachiForm::RadioButton1Click() { enterMode(Button2); } // the typed number stays
 
 void TFibonachiForm::RadioButton2Click() {
-    EnterMode(FindButton);
+    enterMode(FindButton);
     Edit1->clear();
 }
 
@@ -63,7 +63,7 @@ void TFibonachiForm::Button4Click() {
 
 void TFibonachiForm::Button1Click() { Close(); }
 
-void TFibonachiForm::BindMode(QRadioButton* radio, void (TFibonachiForm::*handler)()) {
+void TFibonachiForm::bindMode(QRadioButton* radio, void (TFibonachiForm::*handler)()) {
     // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
     Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
         if (radio->isChecked())

@@ -18,8 +18,8 @@ public:
     void Button1Click();
 
 private:
-    void BindMode(QRadioButton* radio, void (TFibonachiForm::*handler)());
-    void EnterMode(QPushButton* action);
+    void bindMode(QRadioButton* radio, void (TFibonachiForm::*handler)());
+    void enterMode(QPushButton* action);
 };
 
 extern TFibonachiForm* FibonachiForm;

@@ -7,10 +7,10 @@ TPrimesForm* PrimesForm = nullptr;
 TPrimesForm::TPrimesForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
-    BindMode(RadioButton1, &TPrimesForm::RadioButton1Click);
-    BindMode(RadioButton2, &TPrimesForm::RadioButton2Click);
-    BindMode(RadioButton3, &TPrimesForm::RadioButton3Click);
-    BindMode(RadioButton4, &TPrimesForm::RadioButton4Click);
+    bindMode(RadioButton1, &TPrimesForm::RadioButton1Click);
+    bindMode(RadioButton2, &TPrimesForm::RadioButton2Click);
+    bindMode(RadioButton3, &TPrimesForm::RadioButton3Click);
+    bindMode(RadioButton4, &TPrimesForm::RadioButton4Click);
     Bind(DetermineButton, &QPushButton::clicked, &TPrimesForm::DetermineButtonClick);
     Bind(FindButton, &QPushButton::clicked, &TPrimesForm::FindButtonClick);
     Bind(Button1, &QPushButton::clicked, &TPrimesForm::Button1Click);
@@ -18,7 +18,7 @@ TPrimesForm::TPrimesForm(QWidget* parent) : TForm(parent, Placement::ScreenCente
     Bind(Button2, &QPushButton::clicked, &TPrimesForm::Button2Click);
 }
 
-void TPrimesForm::EnterMode(QPushButton* action) {
+void TPrimesForm::enterMode(QPushButton* action) {
     Edit1->show();
     Edit1->clear();
     MemoPrimes->hide(); // its lines stay until the next answer replaces them
@@ -27,17 +27,17 @@ void TPrimesForm::EnterMode(QPushButton* action) {
         button->setVisible(button == action);
 }
 
-void TPrimesForm::RadioButton1Click() { EnterMode(DetermineButton); }
-void TPrimesForm::RadioButton2Click() { EnterMode(FindButton); }
-void TPrimesForm::RadioButton3Click() { EnterMode(Button1); }
-void TPrimesForm::RadioButton4Click() { EnterMode(Button4); }
+void TPrimesForm::RadioButton1Click() { enterMode(DetermineButton); }
+void TPrimesForm::RadioButton2Click() { enterMode(FindButton); }
+void TPrimesForm::RadioButton3Click() { enterMode(Button1); }
+void TPrimesForm::RadioButton4Click() { enterMode(Button4); }
 
-void TPrimesForm::Reject() {
+void TPrimesForm::reject() {
     ShowMessage(QStringLiteral("Введите корректное значение!"));
     Edit1->clear();
 }
 
-void TPrimesForm::ShowAnswer(const QStringList& lines) {
+void TPrimesForm::showAnswer(const QStringList& lines) {
     // One text replaces the memo at once: five thousand appends would lay it out each time.
     MemoPrimes->setPlainText(lines.join(u'\n'));
     Image2->show();
@@ -46,37 +46,37 @@ void TPrimesForm::ShowAnswer(const QStringList& lines) {
 
 void TPrimesForm::DetermineButtonClick() {
     if (const auto lines = PrimesWorkshop::Determine(Edit1->text()))
-        ShowAnswer(*lines);
+        showAnswer(*lines);
     else
-        Reject();
+        reject();
 }
 
 void TPrimesForm::FindButtonClick() {
     if (const auto lines = PrimesWorkshop::PrimesUpToN(Edit1->text()))
-        ShowAnswer(*lines);
+        showAnswer(*lines);
     else
-        Reject();
+        reject();
 }
 
 void TPrimesForm::Button1Click() {
     if (const auto lines = PrimesWorkshop::FirstKPrimes(Edit1->text()))
-        ShowAnswer(*lines);
+        showAnswer(*lines);
     else
-        Reject();
+        reject();
 }
 
 void TPrimesForm::Button4Click() {
     // The memo is emptied before the input is checked, so a rejected number leaves it empty.
     MemoPrimes->clear();
     if (const auto lines = PrimesWorkshop::Factors(Edit1->text()))
-        ShowAnswer(*lines);
+        showAnswer(*lines);
     else
-        Reject();
+        reject();
 }
 
 void TPrimesForm::Button2Click() { Close(); }
 
-void TPrimesForm::BindMode(QRadioButton* radio, void (TPrimesForm::*handler)()) {
+void TPrimesForm::bindMode(QRadioButton* radio, void (TPrimesForm::*handler)()) {
     // A radio button acts when it becomes checked; pressing the checked one again changes nothing.
     Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
         if (radio->isChecked())

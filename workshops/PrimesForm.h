@@ -24,10 +24,10 @@ public:
     void Button2Click();
 
 private:
-    void BindMode(QRadioButton* radio, void (TPrimesForm::*handler)());
-    void EnterMode(QPushButton* action);
-    void Reject();
-    void ShowAnswer(const QStringList& lines);
+    void bindMode(QRadioButton* radio, void (TPrimesForm::*handler)());
+    void enterMode(QPushButton* action);
+    void reject();
+    void showAnswer(const QStringList& lines);
 };
 
 extern TPrimesForm* PrimesForm;

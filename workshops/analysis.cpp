@@ -10,11 +10,11 @@ namespace SeriesAnalysis {
 
 namespace {
 
-const QString kNone = QStringLiteral("Нет таких чисел");
+const QString NoSuchNumbers = QStringLiteral("Нет таких чисел");
 
 // Every item ends at a comma; leading commas and one trailing comma are not items.
 // Returns false for an empty item, a non-integer or a value out of range.
-bool ReadItems(QStringView text, std::vector<int32_t>& items) {
+bool readItems(QStringView text, std::vector<int32_t>& items) {
     qsizetype start = 0;
     while (start < text.size() && text[start] == u',')
         ++start;
@@ -24,7 +24,7 @@ bool ReadItems(QStringView text, std::vector<int32_t>& items) {
         if (comma < 0 || comma > end)
             comma = end;
         const ParsedInteger parsed = ParseInteger(text.sliced(i, comma - i));
-        if (parsed.errorPos != 0 || parsed.value < -kLargestMagnitude || parsed.value > kLargestMagnitude)
+        if (parsed.errorPos != 0 || parsed.value < -LargestMagnitude || parsed.value > LargestMagnitude)
             return false;
         items.push_back(parsed.value);
         i = comma + 1;
@@ -33,14 +33,14 @@ bool ReadItems(QStringView text, std::vector<int32_t>& items) {
 }
 
 // Appends "v," to a list; the last comma goes when the list is written.
-void Add(QString& list, int32_t v) {
+void addTo(QString& list, int32_t v) {
     list += QString::number(v);
     list += u',';
 }
 
-QString Written(QString& list) {
+QString written(QString& list) {
     if (list.isEmpty())
-        return kNone;
+        return NoSuchNumbers;
     list.chop(1);
     return list;
 }
@@ -57,7 +57,7 @@ Answer Analyse(QStringView series) {
         return answer;
     }
     std::vector<int32_t> items;
-    if (!ReadItems(series, items)) {
+    if (!readItems(series, items)) {
         answer.status = Status::Invalid;
         return answer;
     }
@@ -92,28 +92,28 @@ Answer Analyse(QStringView series) {
         }
         if (v % 2 == 0) {
             if (v != 0)
-                Add(even, v);
+                addTo(even, v);
         } else {
-            Add(odd, v);
+            addTo(odd, v);
         }
         // Negative numbers are neither prime nor composite.
         if (v > 1 && prime[size_t(v)])
-            Add(primes, v);
+            addTo(primes, v);
         else if (v > 1)
-            Add(composites, v);
+            addTo(composites, v);
         if (v < 0)
-            Add(negative, v);
+            addTo(negative, v);
         else if (v > 0)
-            Add(positive, v);
+            addTo(positive, v);
     }
 
     Results& r = answer.results;
-    r.primes = Written(primes);
-    r.composites = Written(composites);
-    r.even = Written(even);
-    r.odd = Written(odd);
-    r.negative = Written(negative);
-    r.positive = Written(positive);
+    r.primes = written(primes);
+    r.composites = written(composites);
+    r.even = written(even);
+    r.odd = written(odd);
+    r.negative = written(negative);
+    r.positive = written(positive);
     if (items.size() < 3)
         r.fibonacci = QStringLiteral("Недостаточно данных");
     else

@@ -8,7 +8,7 @@
 
 namespace SeriesAnalysis {
 
-inline constexpr int32_t kLargestMagnitude = 1'000'000;
+inline constexpr int32_t LargestMagnitude = 1'000'000;
 
 struct Results {
     QString primes, composites, even, odd, negative, positive; // lists such as "2,5,2"

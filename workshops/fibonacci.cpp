@@ -6,7 +6,7 @@ namespace Fibonacci {
 
 std::optional<int32_t> ReadPosition(QStringView text) {
     const ParsedInteger parsed = ParseInteger(text);
-    if (parsed.errorPos != 0 || parsed.value > kLargestPosition)
+    if (parsed.errorPos != 0 || parsed.value > LargestPosition)
         return std::nullopt;
     return parsed.value;
 }

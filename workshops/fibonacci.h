@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace Fibonacci {
-inline constexpr int32_t kLargestPosition = 40; // s(40) = 165 580 141 fits in 32 bits
+inline constexpr int32_t LargestPosition = 40; // s(40) = 165 580 141 fits in 32 bits
 
 // The position typed by the pupil: any integer up to 40 (zero and negatives included),
 // or nothing when the text is not an integer or the value is larger.

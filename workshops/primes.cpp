@@ -80,14 +80,14 @@ namespace PrimesWorkshop {
 
 namespace {
 
-std::optional<int32_t> ReadNumber(QStringView text) {
+std::optional<int32_t> readNumber(QStringView text) {
     const ParsedInteger parsed = ParseInteger(text);
     if (parsed.errorPos != 0)
         return std::nullopt;
     return parsed.value;
 }
 
-QStringList Numbers(const std::vector<int32_t>& values) {
+QStringList numberLines(const std::vector<int32_t>& values) {
     QStringList lines;
     lines.reserve(qsizetype(values.size()));
     for (int32_t v : values)
@@ -98,26 +98,26 @@ QStringList Numbers(const std::vector<int32_t>& values) {
 } // namespace
 
 std::optional<QStringList> Determine(QStringView text) {
-    const auto v = ReadNumber(text);
+    const auto v = readNumber(text);
     if (!v || *v <= 0)
         return std::nullopt;
-    if (*v < 2 || *v > kLargestTested)
+    if (*v < 2 || *v > LargestTested)
         return QStringList{QStringLiteral("Введите число больше 1 и меньше 1 000 000")};
     return QStringList{CountDivisors(*v) == 2 ? QStringLiteral("ДА") : QStringLiteral("НЕТ")};
 }
 
 std::optional<QStringList> PrimesUpToN(QStringView text) {
-    const auto n = ReadNumber(text);
-    if (!n || *n > kLargestListed || *n <= 0)
+    const auto n = readNumber(text);
+    if (!n || *n > LargestListed || *n <= 0)
         return std::nullopt;
     if (*n == 1)
         return QStringList{QStringLiteral("Введите число больше 1")};
-    return Numbers(PrimesUpTo(*n));
+    return numberLines(PrimesUpTo(*n));
 }
 
 std::optional<QStringList> FirstKPrimes(QStringView text) {
-    const auto k = ReadNumber(text);
-    if (!k || *k > kLargestListed || *k <= 0)
+    const auto k = readNumber(text);
+    if (!k || *k > LargestListed || *k <= 0)
         return std::nullopt;
     QStringList lines;
     lines.reserve(*k);
@@ -128,10 +128,10 @@ std::optional<QStringList> FirstKPrimes(QStringView text) {
 }
 
 std::optional<QStringList> Factors(QStringView text) {
-    const auto v = ReadNumber(text);
-    if (!v || *v <= 1 || *v > kLargestFactorised)
+    const auto v = readNumber(text);
+    if (!v || *v <= 1 || *v > LargestFactorised)
         return std::nullopt;
-    return Numbers(Factorise(*v));
+    return numberLines(Factorise(*v));
 }
 
 } // namespace PrimesWorkshop

@@ -27,9 +27,9 @@ std::vector<int32_t> Factorise(int32_t v);
 // The workshop's answers to the text typed in its input field: the memo lines, or nothing
 // when the input is rejected (a message box and an emptied field).
 namespace PrimesWorkshop {
-inline constexpr int32_t kLargestTested = 999'999;
-inline constexpr int32_t kLargestListed = 5000;
-inline constexpr int32_t kLargestFactorised = 50'000;
+inline constexpr int32_t LargestTested = 999'999;
+inline constexpr int32_t LargestListed = 5000;
+inline constexpr int32_t LargestFactorised = 50'000;
 
 std::optional<QStringList> Determine(QStringView text);    // is the number prime
 std::optional<QStringList> PrimesUpToN(QStringView text);  // primes from 1 to N

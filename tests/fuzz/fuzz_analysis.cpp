@@ -14,7 +14,7 @@ using SeriesAnalysis::Status;
 
 namespace {
 
-const QString kNone = QStringLiteral("Нет таких чисел");
+const QString NoSuchNumbers = QStringLiteral("Нет таких чисел");
 
 // Leading commas and one trailing comma are not items; every other piece between commas is.
 // Empty: only commas. nullopt: some piece is empty, no integer, or out of range.
@@ -54,7 +54,7 @@ bool IsPrime(int32_t v) {
 // A written list read back: "Нет таких чисел" is the empty list.
 std::vector<int32_t> ReadList(const QString& field) {
     std::vector<int32_t> values;
-    if (field == kNone)
+    if (field == NoSuchNumbers)
         return values;
     for (const QString& piece : field.split(u',')) {
         // Plain decimal only: no blanks, no plus sign, no hexadecimal, no leading zeros.

@@ -82,7 +82,9 @@ void CheckDisplay(const QString& d) {
     Check(d.count(u'E') <= 1);
 }
 
-State Snapshot(const QString& display) { return {display, Accumulator, PendingOperation, EntryInProgress}; }
+State Snapshot(const QString& display) {
+    return {display, Calculator::Accumulator, Calculator::PendingOperation, Calculator::EntryInProgress};
+}
 
 // Arithmetic done here: the pending operation applied to the accumulator and the number x.
 double Apply(const QString& op, double acc, double x) {
@@ -213,9 +215,9 @@ void CheckFailure(int key, const State& before, const std::exception& e) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The registers as a freshly opened lesson window leaves them.
-    Accumulator = 0;
-    PendingOperation = QStringLiteral("=");
-    EntryInProgress = false;
+    Calculator::Accumulator = 0;
+    Calculator::PendingOperation = QStringLiteral("=");
+    Calculator::EntryInProgress = false;
     QString display = QStringLiteral("0");
 
     for (size_t i = 0; i < size; ++i) {
@@ -230,8 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         const State after = Snapshot(display);
         CheckStep(key, before, after);
-        Check(std::isfinite(Accumulator));
-        Check(IsOperation(PendingOperation));
+        Check(std::isfinite(Calculator::Accumulator));
+        Check(IsOperation(Calculator::PendingOperation));
         CheckDisplay(display);
     }
     return 0;

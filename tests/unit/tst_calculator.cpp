@@ -37,9 +37,9 @@ QString Press(QString& display, const QString& caption) {
 
 // The state of a lesson window just opened in a freshly started program.
 QString FreshWindow() {
-    Accumulator = 0;
-    PendingOperation = QStringLiteral("=");
-    EntryInProgress = false;
+    Calculator::Accumulator = 0;
+    Calculator::PendingOperation = QStringLiteral("=");
+    Calculator::EntryInProgress = false;
     return QStringLiteral("0");
 }
 
@@ -50,7 +50,9 @@ struct State {
     bool entry;
     bool operator==(const State&) const = default;
 };
-State Snapshot(const QString& display) { return {display, Accumulator, PendingOperation, EntryInProgress}; }
+State Snapshot(const QString& display) {
+    return {display, Calculator::Accumulator, Calculator::PendingOperation, Calculator::EntryInProgress};
+}
 
 const QString DivisionMessage = QString::fromUtf16(Calculator::DivisionByZero);
 
@@ -77,9 +79,9 @@ private slots:
 
 void TestCalculator::registersBeforeAnyWindow() {
     // Runs first: nothing has touched the registers yet.
-    QCOMPARE(Accumulator, 0.0);
-    QVERIFY(PendingOperation.isEmpty());
-    QCOMPARE(EntryInProgress, false);
+    QCOMPARE(Calculator::Accumulator, 0.0);
+    QVERIFY(Calculator::PendingOperation.isEmpty());
+    QCOMPARE(Calculator::EntryInProgress, false);
 }
 
 void TestCalculator::keySequences_data() {
@@ -194,7 +196,7 @@ void TestCalculator::longEntries() {
     QCOMPARE(display.size(), 400);
     QCOMPARE(Press(display, "="), QStringLiteral("Floating point overflow"));
     QCOMPARE(display.size(), 400);
-    QVERIFY(EntryInProgress);
+    QVERIFY(Calculator::EntryInProgress);
 
     display = FreshWindow();
     for (int i = 0; i < 100000; ++i)
@@ -237,17 +239,17 @@ void TestCalculator::randomKeysKeepAllowedStates() {
                          qPrintable(trail + ": " + error));
                 QVERIFY2(Snapshot(display) == before, qPrintable(trail));
             }
-            QVERIFY2(operations.contains(PendingOperation), qPrintable(trail));
-            QVERIFY2(std::isfinite(Accumulator), qPrintable(trail));
+            QVERIFY2(operations.contains(Calculator::PendingOperation), qPrintable(trail));
+            QVERIFY2(std::isfinite(Calculator::Accumulator), qPrintable(trail));
             // The comma key appends to whatever is shown, the division message included.
             const bool message = display == DivisionMessage || display == DivisionMessage + u',';
             QVERIFY2(message || shownNumber.match(display).hasMatch(), qPrintable(trail + " -> " + display));
-            QVERIFY2(!(message && EntryInProgress), qPrintable(trail));
+            QVERIFY2(!(message && Calculator::EntryInProgress), qPrintable(trail));
             // A completed operation or a unary key shows its result.
             const bool completes = operations.contains(key) && before.entry;
             const bool unary = key == u"sqrt" || key == u"Sqr" || key == u"-/+";
             if (error.isEmpty() && (unary || (completes && display != DivisionMessage)))
-                QVERIFY2(display == FormatDisplay(Accumulator), qPrintable(trail));
+                QVERIFY2(display == FormatDisplay(Calculator::Accumulator), qPrintable(trail));
         }
     }
     QVERIFY(errors > 100); // the sequences do reach the failures

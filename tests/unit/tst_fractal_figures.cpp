@@ -1,7 +1,7 @@
 // The geometry of the three fractal figures, recorded primitive by primitive and compared
 // with worked examples and with an independent computation of each figure.
 #include "fractals/figures.h"
-#include "fractals/recorder.h"
+#include "recorder.h"
 
 #include <QTest>
 #include <array>
@@ -20,11 +20,11 @@ Prim rect(I64 l, I64 t, I64 r, I64 b) { return {Prim::Rect, l, t, r, b, 0, 0xFFF
 
 // The state a square press leaves behind.
 void startSquare(std::int32_t x, std::int32_t y, std::int32_t size) {
-    ResetDrawingState();
-    DrawIndex = ChildIndex = LevelCount = ParentIndex = 1;
-    CornerCycle = 0;
-    SquareTable[1] = {x, y, true};
-    HalfSize = size;
+    Drawing::Reset();
+    Drawing::DrawIndex = Drawing::ChildIndex = Drawing::LevelCount = Drawing::ParentIndex = 1;
+    Drawing::CornerCycle = 0;
+    Drawing::SquareTable[1] = {x, y, true};
+    Drawing::HalfSize = size;
 }
 
 // Squares of one level as an independent model sees them: children on the corners of each
@@ -142,8 +142,8 @@ void TestFractalFigures::squareWorkedExample() {
     TRecordingCanvas canvas;
     SquareStep(canvas);
     QCOMPARE(canvas.primitives, (std::vector<Prim>{rect(200, 120, 440, 360)}));
-    QCOMPARE(HalfSize, 60);
-    QCOMPARE(CornerCycle, 1);
+    QCOMPARE(Drawing::HalfSize, 60);
+    QCOMPARE(Drawing::CornerCycle, 1);
 
     canvas.primitives.clear();
     SquareStep(canvas);
@@ -164,11 +164,11 @@ void TestFractalFigures::squareWorkedExample() {
         SquareStep(canvas);
         QCOMPARE(canvas.primitives.size(), expected);
     }
-    QCOMPARE(HalfSize, 1);
-    QCOMPARE(DrawIndex, 1366);
-    QCOMPARE(LevelCount, 4096);
-    QCOMPARE(ChildIndex, 5462);
-    QCOMPARE(CornerCycle, 5);
+    QCOMPARE(Drawing::HalfSize, 1);
+    QCOMPARE(Drawing::DrawIndex, 1366);
+    QCOMPARE(Drawing::LevelCount, 4096);
+    QCOMPARE(Drawing::ChildIndex, 5462);
+    QCOMPARE(Drawing::CornerCycle, 5);
 }
 
 void TestFractalFigures::squareAgainstModel_data() {
@@ -197,7 +197,7 @@ void TestFractalFigures::squareAgainstModel() {
     startSquare(x, y, size);
     int ticks = 0;
     I64 h = size;
-    while (HalfSize > 1) {
+    while (Drawing::HalfSize > 1) {
         TRecordingCanvas canvas;
         SquareStep(canvas);
         std::vector<Prim> expected;
@@ -207,26 +207,26 @@ void TestFractalFigures::squareAgainstModel() {
         ++ticks;
         h /= 2;
         const I64 pow4 = I64{1} << (2 * ticks);
-        QCOMPARE(I64{DrawIndex}, (pow4 - 1) / 3 + 1);
-        QCOMPARE(I64{LevelCount}, pow4);
-        QCOMPARE(I64{ChildIndex}, (4 * pow4 - 1) / 3 + 1);
-        QCOMPARE(CornerCycle, ticks == 1 ? 1 : 5);
-        QCOMPARE(I64{HalfSize}, h);
+        QCOMPARE(I64{Drawing::DrawIndex}, (pow4 - 1) / 3 + 1);
+        QCOMPARE(I64{Drawing::LevelCount}, pow4);
+        QCOMPARE(I64{Drawing::ChildIndex}, (4 * pow4 - 1) / 3 + 1);
+        QCOMPARE(Drawing::CornerCycle, ticks == 1 ? 1 : 5);
+        QCOMPARE(I64{Drawing::HalfSize}, h);
     }
     QCOMPARE(ticks, levels);
 }
 
 void TestFractalFigures::squareNeverWritesPastTable() {
     startSquare(288, 288, 300);
-    for (int i = 2; i <= SquareTableSize; ++i)
-        SquareTable[i] = {-7, -7, true};
+    for (int i = 2; i <= Drawing::SquareTableSize; ++i)
+        Drawing::SquareTable[i] = {-7, -7, true};
     TRecordingCanvas canvas;
-    while (HalfSize > 1)
+    while (Drawing::HalfSize > 1)
         SquareStep(canvas);
     // Level 7 ends at entry 21845; the unused eighth expansion would have reached 87381.
-    for (int i = 21846; i <= SquareTableSize; ++i)
-        QVERIFY2(SquareTable[i].x == -7 && SquareTable[i].y == -7, qPrintable(QString::number(i)));
-    QCOMPARE(ChildIndex, 87382);
+    for (int i = 21846; i <= Drawing::SquareTableSize; ++i)
+        QVERIFY2(Drawing::SquareTable[i].x == -7 && Drawing::SquareTable[i].y == -7, qPrintable(QString::number(i)));
+    QCOMPARE(Drawing::ChildIndex, 87382);
 }
 
 // Centres at the ends of the 32-bit range: rectangles reach beyond it in 64 bits instead of
@@ -239,7 +239,7 @@ void TestFractalFigures::squareNearIntegerLimits() {
     SquareStep(canvas);
     QCOMPARE(canvas.primitives,
              (std::vector<Prim>{rect(I64{max} - 300, I64{min} - 300, I64{max} + 300, I64{min} + 300)}));
-    while (HalfSize > 1)
+    while (Drawing::HalfSize > 1)
         SquareStep(canvas);
     for (const Prim& p : canvas.primitives) {
         QVERIFY(p.x1 > 1'000'000'000);
@@ -272,7 +272,7 @@ void TestFractalFigures::triangleAgainstModel_data() {
 
 void TestFractalFigures::triangleAgainstModel() {
     QFETCH(int, depth);
-    StopRequested = false;
+    Drawing::StopRequested = false;
     TRecordingHost host;
     SerpinskyStep(host, 0, depth, 10, 10, 320, 500, 569, 10);
     QCOMPARE(host.canvas.primitives, triangleModel(depth));
@@ -282,14 +282,14 @@ void TestFractalFigures::triangleAgainstModel() {
 // A press inside a running triangle stores a smaller depth and draws its own triangle; the
 // running one still finishes at its own depth.
 void TestFractalFigures::nestedTriangleKeepsItsOwnDepth() {
-    StopRequested = false;
-    TriangleDepth = 4;
+    Drawing::StopRequested = false;
+    Drawing::TriangleDepth = 4;
     TRecordingHost host;
     long nestedPauses = 0;
     host.onPause = [&](long pause) {
         if (pause != 2)
             return;
-        TriangleDepth = 2;
+        Drawing::TriangleDepth = 2;
         TRecordingHost inner;
         SerpinskyStep(inner, 0, 2, 10, 10, 320, 500, 569, 10);
         nestedPauses = inner.pauses;
@@ -321,7 +321,7 @@ void TestFractalFigures::dragonWorkedExamples() {
     QFETCH(int, y2);
     QFETCH(int, k);
     QFETCH(std::vector<Prim>, segments);
-    StopRequested = false;
+    Drawing::StopRequested = false;
     TRecordingHost host;
     DragonStep(host, 100, 200, x2, y2, k);
     QCOMPARE(host.canvas.primitives, segments);
@@ -348,14 +348,14 @@ void TestFractalFigures::dragonAgainstModel() {
     QFETCH(int, x2);
     QFETCH(int, y2);
     QFETCH(int, k);
-    StopRequested = false;
+    Drawing::StopRequested = false;
     TRecordingHost host;
     DragonStep(host, 100, 200, x2, y2, k);
     QCOMPARE(host.canvas.primitives, dragonModel(100, 200, x2, y2, k));
 }
 
 void TestFractalFigures::dragonTakesColourAtEveryStep() {
-    StopRequested = false;
+    Drawing::StopRequested = false;
     TRecordingHost host;
     host.curveColor = 0x000000;
     host.onPause = [&](long pause) {
@@ -392,11 +392,11 @@ void TestFractalFigures::stopAndAbandon() {
     QFETCH(long, stopAt);
     QFETCH(size_t, primitivesBefore);
     QFETCH(long, pausesAfter);
-    StopRequested = stopAt == 0;
+    Drawing::StopRequested = stopAt == 0;
     TRecordingHost host;
     host.onPause = [&](long pause) {
         if (pause == stopAt)
-            (abandon ? host.abandoned : StopRequested) = true;
+            (abandon ? host.abandoned : Drawing::StopRequested) = true;
     };
     if (figure == "triangle")
         SerpinskyStep(host, 0, 5, 10, 10, 320, 500, 569, 10);
@@ -405,7 +405,7 @@ void TestFractalFigures::stopAndAbandon() {
     QCOMPARE(host.canvas.primitives.size(), primitivesBefore);
     // The recording host keeps pausing after an abandon; the window's pause returns at once.
     QCOMPARE(host.pauses, stopAt + pausesAfter);
-    StopRequested = false;
+    Drawing::StopRequested = false;
 }
 
 QTEST_APPLESS_MAIN(TestFractalFigures)

@@ -16,7 +16,7 @@ QStringList Texts(const Results& r) {
             r.fibonacci, r.sum,        r.mean, r.smallest, r.largest};
 }
 
-const QString kNone = QStringLiteral("Нет таких чисел");
+const QString NoSuchNumbers = QStringLiteral("Нет таких чисел");
 
 } // namespace
 
@@ -30,56 +30,82 @@ private slots:
         // primes, composites, even, odd, negative, positive, Fibonacci, sum, mean, smallest, largest
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("the instruction's example")
-            << "2,5,100,254"
-            << QStringList{"2,5", "100,254", "2,100,254", "5", kNone, "2,5,100,254", "Нет", "361", "90,25", "2", "254"};
+            << "2,5,100,254" << QStringList{"2,5", "100,254", "2,100,254", "5", NoSuchNumbers, "2,5,100,254",
+                                            "Нет", "361",     "90,25",     "2", "254"};
         QTest::newRow("Fibonacci from 1")
             << "1,2,3,5,8"
-            << QStringList{"2,3,5", "8", "2,8", "1,3,5", kNone, "1,2,3,5,8", "Да", "19", "3,8", "1", "8"};
+            << QStringList{"2,3,5", "8", "2,8", "1,3,5", NoSuchNumbers, "1,2,3,5,8", "Да", "19", "3,8", "1", "8"};
         QTest::newRow("first two are free")
             << "3,4,7,11"
-            << QStringList{"3,7,11", "4", "4", "3,7,11", kNone, "3,4,7,11", "Да", "25", "6,25", "3", "11"};
+            << QStringList{"3,7,11", "4", "4", "3,7,11", NoSuchNumbers, "3,4,7,11", "Да", "25", "6,25", "3", "11"};
         QTest::newRow("rule broken at the end")
-            << "1,1,2,3,6" << QStringList{"2,3", "6", "2,6", "1,1,3", kNone, "1,1,2,3,6", "Нет", "13", "2,6", "1", "6"};
+            << "1,1,2,3,6"
+            << QStringList{"2,3", "6", "2,6", "1,1,3", NoSuchNumbers, "1,1,2,3,6", "Нет", "13", "2,6", "1", "6"};
         QTest::newRow("broken rule stays broken")
-            << "1,1,3,4,7" << QStringList{"3,7", "4", "4", "1,1,3,7", kNone, "1,1,3,4,7", "Нет", "16", "3,2", "1", "7"};
-        QTest::newRow("two items") << "1,1"
-                                   << QStringList{kNone, kNone, kNone, "1,1", kNone, "1,1", "Недостаточно данных",
-                                                  "2",   "1",   "1",   "1"};
+            << "1,1,3,4,7"
+            << QStringList{"3,7", "4", "4", "1,1,3,7", NoSuchNumbers, "1,1,3,4,7", "Нет", "16", "3,2", "1", "7"};
+        QTest::newRow("two items")
+            << "1,1"
+            << QStringList{
+                   NoSuchNumbers, NoSuchNumbers, NoSuchNumbers, "1,1", NoSuchNumbers, "1,1", "Недостаточно данных",
+                   "2",           "1",           "1",           "1"};
         QTest::newRow("zero alone") << "0"
-                                    << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных",
-                                                   "0",   "0",   "0",   "0"};
+                                    << QStringList{NoSuchNumbers,
+                                                   NoSuchNumbers,
+                                                   NoSuchNumbers,
+                                                   NoSuchNumbers,
+                                                   NoSuchNumbers,
+                                                   NoSuchNumbers,
+                                                   "Недостаточно данных",
+                                                   "0",
+                                                   "0",
+                                                   "0",
+                                                   "0"};
         // Negative numbers are neither prime nor composite.
-        QTest::newRow("signs") << "-3,0,3"
-                               << QStringList{"3", kNone, kNone, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
+        QTest::newRow("signs") << "-3,0,3" << QStringList{"3",   NoSuchNumbers, NoSuchNumbers, "-3,3", "-3", "3",
+                                                          "Нет", "0",           "0",           "-3",   "3"};
         QTest::newRow("negative even") << "-4,-1"
-                                       << QStringList{kNone, kNone,  "-4", "-1", "-4,-1", kNone, "Недостаточно данных",
-                                                      "-5",  "-2,5", "-4", "-1"};
+                                       << QStringList{NoSuchNumbers, NoSuchNumbers,         "-4", "-1",   "-4,-1",
+                                                      NoSuchNumbers, "Недостаточно данных", "-5", "-2,5", "-4",
+                                                      "-1"};
         QTest::newRow("repeats listed again")
-            << "7,7,7" << QStringList{"7,7,7", kNone, kNone, "7,7,7", kNone, "7,7,7", "Нет", "21", "7", "7", "7"};
+            << "7,7,7" << QStringList{"7,7,7", NoSuchNumbers, NoSuchNumbers, "7,7,7", NoSuchNumbers, "7,7,7", "Нет",
+                                      "21",    "7",           "7",           "7"};
         QTest::newRow("leading commas") << ",,5,7"
-                                        << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных",
-                                                       "12",  "6",   "5",   "7"};
+                                        << QStringList{
+                                               "5,7", NoSuchNumbers,         NoSuchNumbers, "5,7", NoSuchNumbers,
+                                               "5,7", "Недостаточно данных", "12",          "6",   "5",
+                                               "7"};
         QTest::newRow("one trailing comma")
             << "5,7,"
-            << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+            << QStringList{"5,7", NoSuchNumbers, NoSuchNumbers, "5,7", NoSuchNumbers, "5,7", "Недостаточно данных",
+                           "12",  "6",           "5",           "7"};
         QTest::newRow("blank before a number")
             << "5, 7"
-            << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+            << QStringList{"5,7", NoSuchNumbers, NoSuchNumbers, "5,7", NoSuchNumbers, "5,7", "Недостаточно данных",
+                           "12",  "6",           "5",           "7"};
         QTest::newRow("hexadecimal item")
-            << "$10,1"
-            << QStringList{kNone, "16", "16", "1", kNone, "16,1", "Недостаточно данных", "17", "8,5", "1", "16"};
-        QTest::newRow("bounds")
-            << "1000000,-1000000"
-            << QStringList{kNone, "1000000", "1000000,-1000000", kNone,    "-1000000", "1000000", "Недостаточно данных",
-                           "0",   "0",       "-1000000",         "1000000"};
+            << "$10,1" << QStringList{NoSuchNumbers,         "16", "16",  "1", NoSuchNumbers, "16,1",
+                                      "Недостаточно данных", "17", "8,5", "1", "16"};
+        QTest::newRow("bounds") << "1000000,-1000000" << QStringList{NoSuchNumbers,
+                                                                     "1000000",
+                                                                     "1000000,-1000000",
+                                                                     NoSuchNumbers,
+                                                                     "-1000000",
+                                                                     "1000000",
+                                                                     "Недостаточно данных",
+                                                                     "0",
+                                                                     "0",
+                                                                     "-1000000",
+                                                                     "1000000"};
         QTest::newRow("largest prime in range")
-            << "999983,1"
-            << QStringList{"999983", kNone,    kNone, "999983,1", kNone, "999983,1", "Недостаточно данных",
-                           "999984", "499992", "1",   "999983"};
-        QTest::newRow("mean in thirds") << "1,1,2" << QStringList{"2",   kNone, "2",
-                                                                  "1,1", kNone, "1,1,2",
-                                                                  "Да",  "4",   "1,33333333333333",
-                                                                  "1",   "2"};
+            << "999983,1" << QStringList{"999983",   NoSuchNumbers,         NoSuchNumbers, "999983,1", NoSuchNumbers,
+                                         "999983,1", "Недостаточно данных", "999984",      "499992",   "1",
+                                         "999983"};
+        QTest::newRow("mean in thirds") << "1,1,2"
+                                        << QStringList{
+                                               "2", NoSuchNumbers,      "2", "1,1", NoSuchNumbers, "1,1,2", "Да",
+                                               "4", "1,33333333333333", "1", "2"};
     }
     void results() {
         QFETCH(QString, series);
@@ -171,8 +197,8 @@ private slots:
             primes.chop(1);
             composites.chop(1);
             const Answer answer = Analyse(items.join(u','));
-            QCOMPARE(answer.results.primes, primes.isEmpty() ? kNone : primes);
-            QCOMPARE(answer.results.composites, composites.isEmpty() ? kNone : composites);
+            QCOMPARE(answer.results.primes, primes.isEmpty() ? NoSuchNumbers : primes);
+            QCOMPARE(answer.results.composites, composites.isEmpty() ? NoSuchNumbers : composites);
         }
     }
 };

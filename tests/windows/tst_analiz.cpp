@@ -75,7 +75,7 @@ void Analyse(const QString& series) {
     Fixture::Click(Analiz->Button1);
 }
 
-const QString kNone = QStringLiteral("Нет таких чисел");
+const QString NoSuchNumbers = QStringLiteral("Нет таких чисел");
 
 } // namespace
 
@@ -108,17 +108,30 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<QStringList>("results");
         QTest::newRow("the instruction's example")
-            << "2,5,100,254"
-            << QStringList{"2,5", "100,254", "2,100,254", "5", kNone, "2,5,100,254", "Нет", "361", "90,25", "2", "254"};
-        QTest::newRow("Fibonacci") << "1,2,3,5,8" << QStringList{"2,3,5", "8",  "2,8", "1,3,5", kNone, "1,2,3,5,8",
-                                                                 "Да",    "19", "3,8", "1",     "8"};
-        QTest::newRow("zero") << "0" << QStringList{kNone, kNone, kNone, kNone, kNone, kNone, "Недостаточно данных",
-                                                    "0",   "0",   "0",   "0"};
+            << "2,5,100,254" << QStringList{"2,5", "100,254", "2,100,254", "5", NoSuchNumbers, "2,5,100,254",
+                                            "Нет", "361",     "90,25",     "2", "254"};
+        QTest::newRow("Fibonacci") << "1,2,3,5,8"
+                                   << QStringList{"2,3,5", "8",   "2,8", "1,3,5", NoSuchNumbers, "1,2,3,5,8", "Да",
+                                                  "19",    "3,8", "1",   "8"};
+        QTest::newRow("zero") << "0"
+                              << QStringList{NoSuchNumbers,
+                                             NoSuchNumbers,
+                                             NoSuchNumbers,
+                                             NoSuchNumbers,
+                                             NoSuchNumbers,
+                                             NoSuchNumbers,
+                                             "Недостаточно данных",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0"};
         QTest::newRow("signs, negatives not composite")
-            << "-3,0,3" << QStringList{"3", kNone, kNone, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
+            << "-3,0,3"
+            << QStringList{"3", NoSuchNumbers, NoSuchNumbers, "-3,3", "-3", "3", "Нет", "0", "0", "-3", "3"};
         QTest::newRow("commas around, blank before")
             << ",,5, 7,"
-            << QStringList{"5,7", kNone, kNone, "5,7", kNone, "5,7", "Недостаточно данных", "12", "6", "5", "7"};
+            << QStringList{"5,7", NoSuchNumbers, NoSuchNumbers, "5,7", NoSuchNumbers, "5,7", "Недостаточно данных",
+                           "12",  "6",           "5",           "7"};
     }
     void analysis() {
         QFETCH(QString, series);

@@ -17,9 +17,9 @@ namespace {
 // Opens a fresh lesson window from the main menu, with the registers as a freshly started
 // program has them once the window is open.
 TForm666* OpenFresh() {
-    Accumulator = 0;
-    PendingOperation = QStringLiteral("=");
-    EntryInProgress = false;
+    Calculator::Accumulator = 0;
+    Calculator::PendingOperation = QStringLiteral("=");
+    Calculator::EntryInProgress = false;
     Fixture::Click(GeneralFORM->NumberV);
     Fixture::Click(GeneralFORM->Calku);
     Fixture::FlushDeletes();
@@ -105,9 +105,9 @@ private slots:
     void initTestCase() {
         // The lesson window created hidden at start-up has pressed "=" and nothing else.
         QVERIFY(Form666 && !Form666->isVisible());
-        QCOMPARE(PendingOperation, QStringLiteral("="));
-        QCOMPARE(EntryInProgress, false);
-        QCOMPARE(Accumulator, 0.0);
+        QCOMPARE(Calculator::PendingOperation, QStringLiteral("="));
+        QCOMPARE(Calculator::EntryInProgress, false);
+        QCOMPARE(Calculator::Accumulator, 0.0);
     }
     void init() {
         OpenFresh();
@@ -324,13 +324,13 @@ void TestForm666::typingWhereItDoesNothing() {
     QCOMPARE(Form666->focusWidget()->objectName(), focus);
     QTest::keyClicks(Form666->focusWidget(), "12+3*");
     QCOMPARE(Shown(), QStringLiteral("4"));
-    QCOMPARE(EntryInProgress, true);
-    QCOMPARE(PendingOperation, QStringLiteral("="));
+    QCOMPARE(Calculator::EntryInProgress, true);
+    QCOMPARE(Calculator::PendingOperation, QStringLiteral("="));
     if (focus == u"edt1") {
         QCOMPARE(Form666->edt1->text(), QStringLiteral("12+3*"));
         QTest::keyClick(Form666->edt1, Qt::Key_Return);
         QCOMPARE(Shown(), QStringLiteral("4"));
-        QCOMPARE(EntryInProgress, true);
+        QCOMPARE(Calculator::EntryInProgress, true);
     }
     QVERIFY(Form666->isVisible());
 }
@@ -359,15 +359,15 @@ void TestForm666::errorsReportedAndNothingChanges() {
     QFETCH(QString, message);
     Click(keys);
     const QString display = Shown();
-    const double accumulator = Accumulator;
-    const QString pending = PendingOperation;
-    const bool entry = EntryInProgress;
+    const double accumulator = Calculator::Accumulator;
+    const QString pending = Calculator::PendingOperation;
+    const bool entry = Calculator::EntryInProgress;
     Click(failing);
     QCOMPARE(MessageTexts(), QStringList{"error: " + message});
     QCOMPARE(Shown(), display);
-    QCOMPARE(Accumulator, accumulator);
-    QCOMPARE(PendingOperation, pending);
-    QCOMPARE(EntryInProgress, entry);
+    QCOMPARE(Calculator::Accumulator, accumulator);
+    QCOMPARE(Calculator::PendingOperation, pending);
+    QCOMPARE(Calculator::EntryInProgress, entry);
     // The window stays usable.
     Click("C 2 + 2 =");
     QCOMPARE(Shown(), QStringLiteral("4"));
@@ -402,12 +402,12 @@ void TestForm666::reopeningMidTypingCompletesOutOfSight() {
     QFETCH(QString, afterReopening);
     QFETCH(QString, display);
     Click(keys + " Выход");
-    QVERIFY(EntryInProgress);
+    QVERIFY(Calculator::EntryInProgress);
     Fixture::Click(GeneralFORM->Calku);
     QVERIFY(Form666->isVisible());
     QCOMPARE(Shown(), QStringLiteral("0"));
-    QCOMPARE(PendingOperation, QStringLiteral("="));
-    QVERIFY(!EntryInProgress);
+    QCOMPARE(Calculator::PendingOperation, QStringLiteral("="));
+    QVERIFY(!Calculator::EntryInProgress);
     Click(afterReopening);
     QCOMPARE(Shown(), display);
 }
@@ -420,8 +420,8 @@ void TestForm666::reopeningMidTypingWithBadNumberStillOpens() {
     QVERIFY(Form666 != previous);
     QVERIFY(Form666->isVisible());
     QCOMPARE(Shown(), QStringLiteral("0"));
-    QCOMPARE(Accumulator, 1e28); // the failed "=" changed nothing
-    QVERIFY(EntryInProgress);
+    QCOMPARE(Calculator::Accumulator, 1e28); // the failed "=" changed nothing
+    QVERIFY(Calculator::EntryInProgress);
 }
 
 void TestForm666::stagesWalkForwardAndBack() {
@@ -584,8 +584,8 @@ void TestForm666::randomTypingAndClicks() {
             ++reported;
             QVERIFY2(allowed.match(message).hasMatch(), qPrintable(message));
         }
-        QVERIFY(QStringList({"=", "+", "-", "*", "/"}).contains(PendingOperation));
-        QVERIFY(std::isfinite(Accumulator));
+        QVERIFY(QStringList({"=", "+", "-", "*", "/"}).contains(Calculator::PendingOperation));
+        QVERIFY(std::isfinite(Calculator::Accumulator));
         if (sequence % 50 == 49) {
             Fixture::Click(Key("Выход"));
             Fixture::Click(GeneralFORM->Calku);

@@ -73,7 +73,7 @@ private:
 // Makes the next drawing stop at its first event dispatch: an accepted press then returns
 // almost at once.
 void stopAtFirstDispatch() {
-    QTimer::singleShot(0, [] { StopRequested = true; });
+    QTimer::singleShot(0, [] { Drawing::StopRequested = true; });
 }
 
 } // namespace
@@ -108,14 +108,14 @@ private slots:
 };
 
 void TestFractalForm::init() {
-    StopRequested = false;
+    Drawing::StopRequested = false;
     openWindow();
     Fixture::FlushDeletes();
     Fixture::TakeMessages();
 }
 
 void TestFractalForm::cleanup() {
-    StopRequested = false;
+    Drawing::StopRequested = false;
     Fixture::FlushDeletes();
 }
 
@@ -278,9 +278,9 @@ void TestFractalForm::slidersAreReadAtPress() {
     f->trckbr1->setValue(97);
     f->edt3->setText("2");
     Fixture::Click(f->DragonButton);
-    QCOMPARE(StepDelay, 3);
+    QCOMPARE(Drawing::StepDelay, 3);
     f->trckbr1->setValue(100);
-    QCOMPARE(StepDelay, 3);
+    QCOMPARE(Drawing::StepDelay, 3);
     Fixture::TakeMessages();
 }
 
@@ -317,10 +317,10 @@ void TestFractalForm::squareGrowsOneLevelPerTick() {
         tick();
     }
     QVERIFY(!f->tmr1->isActive());
-    QCOMPARE(DrawIndex, 1366);
-    QCOMPARE(LevelCount, 4096);
-    QCOMPARE(ChildIndex, 5462);
-    QCOMPARE(HalfSize, 1);
+    QCOMPARE(Drawing::DrawIndex, 1366);
+    QCOMPARE(Drawing::LevelCount, 4096);
+    QCOMPARE(Drawing::ChildIndex, 5462);
+    QCOMPARE(Drawing::HalfSize, 1);
 }
 
 void TestFractalForm::squareHalfSizeOneDrawsNothing() {
@@ -346,8 +346,8 @@ void TestFractalForm::squareRunsOnItsRealTimer() {
     Fixture::Click(f->KvadratButton);
     QCOMPARE(f->tmr1->interval(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!f->tmr1->isActive(), 3000);
-    QCOMPARE(HalfSize, 1);
-    QCOMPARE(DrawIndex, 21846); // eight levels drawn
+    QCOMPARE(Drawing::HalfSize, 1);
+    QCOMPARE(Drawing::DrawIndex, 21846); // eight levels drawn
 }
 
 void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
@@ -359,23 +359,23 @@ void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
     Fixture::Click(f->KvadratButton);
     f->Run([f] { f->Draw(); });
     f->Run([f] { f->Draw(); });
-    const TSquareEntry first = SquareTable[1];
+    const Drawing::TSquareEntry first = Drawing::SquareTable[1];
     for (const char* bad : {"301", "0", "abc"}) {
         f->edt1->setText("10");
         f->edt2->setText("10");
         f->edt3->setText(bad);
         Fixture::Click(f->KvadratButton);
         QCOMPARE(Fixture::TakeMessages().size(), 1);
-        QCOMPARE(HalfSize, 30);
-        QCOMPARE(DrawIndex, 6);
-        QCOMPARE(LevelCount, 16);
-        QCOMPARE(SquareTable[1].x, first.x);
-        QCOMPARE(SquareTable[1].y, first.y);
+        QCOMPARE(Drawing::HalfSize, 30);
+        QCOMPARE(Drawing::DrawIndex, 6);
+        QCOMPARE(Drawing::LevelCount, 16);
+        QCOMPARE(Drawing::SquareTable[1].x, first.x);
+        QCOMPARE(Drawing::SquareTable[1].y, first.y);
         QVERIFY(f->tmr1->isActive());
     }
     f->Run([f] { f->Draw(); });
-    QCOMPARE(DrawIndex, 22); // the third level went on as before
-    QCOMPARE(HalfSize, 15);
+    QCOMPARE(Drawing::DrawIndex, 22); // the third level went on as before
+    QCOMPARE(Drawing::HalfSize, 15);
 }
 
 void TestFractalForm::clearDuringTriangleWipesAndStops() {
@@ -397,7 +397,7 @@ void TestFractalForm::clearDuringTriangleWipesAndStops() {
     QVERIFY(paintedBeforeClear > 0);
     QVERIFY(whiteAtOnce);
     QCOMPARE(paintedPixels(f->pb1->image()), 0); // and no side after it
-    QVERIFY(StopRequested);
+    QVERIFY(Drawing::StopRequested);
     QVERIFY(clearAt.passes() == 200);
 }
 
@@ -478,7 +478,7 @@ void TestFractalForm::nestedPressesEachFinish() {
         if (pass == 20) {
             f->edt4->setText("2");
             Fixture::Click(f->SerpinskyButton);
-            innerDone = TriangleDepth == 2;
+            innerDone = Drawing::TriangleDepth == 2;
         } else if (pass == 40) {
             choose(f, Dragon);
             f->edt1->setText("500");
@@ -578,19 +578,19 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     f->edt3->setText("16");
     int flushesDuring = 0;
     AtEachDispatch watch([&](int pass) {
-        flushesDuring = f->pb1->FlushCount();
+        flushesDuring = f->pb1->flushCount();
         return pass < 100000;
     });
-    const int before = f->pb1->FlushCount();
+    const int before = f->pb1->flushCount();
     QElapsedTimer clock;
     clock.start();
     Fixture::Click(f->DragonButton);
     const qint64 ms = clock.elapsed();
-    const int flushes = f->pb1->FlushCount() - before;
+    const int flushes = f->pb1->flushCount() - before;
     QVERIFY2(flushes <= ms / 16 + 2, qPrintable(QString("%1 flushes in %2 ms").arg(flushes).arg(ms)));
     if (ms > 50)
         QVERIFY(flushesDuring > before);        // shown while still drawing
-    QTRY_VERIFY(f->pb1->FlushCount() > before); // the end of the drawing reaches the screen
+    QTRY_VERIFY(f->pb1->flushCount() > before); // the end of the drawing reaches the screen
 }
 
 void TestFractalForm::stormsDuringDrawing_data() {
@@ -677,7 +677,7 @@ void TestFractalForm::stormsDuringDrawing() {
     Fixture::Click(outer == Dragon ? first->DragonButton : first->SerpinskyButton);
     QVERIFY(clock.elapsed() < 20000);
     // Let square ticks started by the storm run out.
-    FractalForm->Run([] { StopRequested = true; });
+    FractalForm->Run([] { Drawing::StopRequested = true; });
     QCoreApplication::processEvents();
     Fixture::FlushDeletes();
     QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);

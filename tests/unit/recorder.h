@@ -1,4 +1,4 @@
-// A canvas and a host that record what a figure does instead of painting it, so that the
+// Test doubles: a canvas and a host that record what a figure does instead of painting it, so that the
 // figures can be checked primitive by primitive without a window.
 #pragma once
 
