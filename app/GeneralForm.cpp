@@ -48,27 +48,27 @@ void TGeneralFORM::switchPanels(Change groupBox2, Change sectionsRam, Change gro
                                 Change groupBox5, Change helpRam) {
     const auto apply = [](QWidget* panel, Change change) {
         if (change != Keep)
-            panel->setVisible(change == Show);
+            panel->setVisible(change == Shown);
     };
     // Hide before showing, so that two overlapping panels are never visible together.
     const std::pair<QWidget*, Change> changes[] = {{GroupBox2, groupBox2}, {SectionsRam, sectionsRam},
                                                    {GroupBox3, groupBox3}, {GroupBox1, groupBox1},
                                                    {GroupBox5, groupBox5}, {HelpRam, helpRam}};
     for (const auto& [panel, change] : changes)
-        if (change == Hide)
+        if (change == Hidden)
             apply(panel, change);
     for (const auto& [panel, change] : changes)
-        if (change == Show)
+        if (change == Shown)
             apply(panel, change);
     Image2->hide();
 }
 
-void TGeneralFORM::NumberVClick() { switchPanels(Show, Keep, Hide, Hide, Hide, Hide); }
-void TGeneralFORM::HelpClick() { switchPanels(Hide, Hide, Hide, Hide, Hide, Show); }
-void TGeneralFORM::Button2Click() { switchPanels(Keep, Show, Hide, Hide, Hide, Hide); }
-void TGeneralFORM::ConstaClick() { switchPanels(Keep, Hide, Hide, Show, Hide, Hide); }
-void TGeneralFORM::Button4Click() { switchPanels(Keep, Hide, Show, Hide, Hide, Hide); }
-void TGeneralFORM::PrimesClick() { switchPanels(Keep, Keep, Hide, Hide, Show, Hide); }
+void TGeneralFORM::NumberVClick() { switchPanels(Shown, Keep, Hidden, Hidden, Hidden, Hidden); }
+void TGeneralFORM::HelpClick() { switchPanels(Hidden, Hidden, Hidden, Hidden, Hidden, Shown); }
+void TGeneralFORM::Button2Click() { switchPanels(Keep, Shown, Hidden, Hidden, Hidden, Hidden); }
+void TGeneralFORM::ConstaClick() { switchPanels(Keep, Hidden, Hidden, Shown, Hidden, Hidden); }
+void TGeneralFORM::Button4Click() { switchPanels(Keep, Hidden, Shown, Hidden, Hidden, Hidden); }
+void TGeneralFORM::PrimesClick() { switchPanels(Keep, Keep, Hidden, Hidden, Shown, Hidden); }
 
 void TGeneralFORM::FibonachiClick() { OpenSection(FibonachiForm); }
 void TGeneralFORM::AnalizButtonClick() { OpenSection(Analiz); }

@@ -35,7 +35,8 @@ public:
     void ExitClick();
 
 private:
-    enum Change { Keep, Show, Hide };
+    // What one press does to a panel. (Not Show/Hide: those would hide the window's own Show.)
+    enum Change { Keep, Shown, Hidden };
     // One press's changes, applied together; every switching press also hides the hint.
     void switchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1, Change groupBox5,
                       Change helpRam);

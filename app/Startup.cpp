@@ -15,19 +15,35 @@
 #include "workshops/FibonachiForm.h"
 #include "workshops/PrimesForm.h"
 
+namespace {
+
+// A window opened from the main menu before its start-up instance was built is already current.
+template <class W> void createIfMissing(W*& reference) {
+    if (!reference)
+        Application->CreateForm(reference);
+}
+
+} // namespace
+
+void CreateMainWindow() { Application->CreateForm(GeneralFORM); }
+
+void CreateSectionWindows() {
+    createIfMissing(PrimesTheoryForm);
+    createIfMissing(PrimesForm);
+    createIfMissing(FibonachiForm);
+    createIfMissing(Analiz);
+    createIfMissing(FractalHelp);
+    createIfMissing(FractalTheoryForm);
+    createIfMissing(FractalForm);
+    createIfMissing(FiguredNumberForm);
+    createIfMissing(PiForm);
+    createIfMissing(СompositeNumForm);
+    createIfMissing(EForm);
+    createIfMissing(GoldForm);
+    createIfMissing(Form666);
+}
+
 void CreateWindows() {
-    Application->CreateForm(GeneralFORM);
-    Application->CreateForm(PrimesTheoryForm);
-    Application->CreateForm(PrimesForm);
-    Application->CreateForm(FibonachiForm);
-    Application->CreateForm(Analiz);
-    Application->CreateForm(FractalHelp);
-    Application->CreateForm(FractalTheoryForm);
-    Application->CreateForm(FractalForm);
-    Application->CreateForm(FiguredNumberForm);
-    Application->CreateForm(PiForm);
-    Application->CreateForm(СompositeNumForm);
-    Application->CreateForm(EForm);
-    Application->CreateForm(GoldForm);
-    Application->CreateForm(Form666);
+    CreateMainWindow();
+    CreateSectionWindows();
 }

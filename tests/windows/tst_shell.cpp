@@ -120,6 +120,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void windowReplacedInsideItsOwnHandler();
     void replacedWindowsAreReleased();
+    void lateStartUpWindowsReplaceNoCurrentOne();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void exitEndsTheProgram();
@@ -297,6 +298,23 @@ void TestShell::replacedWindowsAreReleased() {
     QCOMPARE(liveWindows(), 13);
     for (const Section& s : sections())
         Click(closeButtonOf(s.current()));
+}
+
+// The program builds its section windows once the main window is on screen. A section opened
+// before that keeps being the current one; every other reference gets its start-up window.
+void TestShell::lateStartUpWindowsReplaceNoCurrentOne() {
+    press({"NumberV", "Fibonachi"});
+    TForm* opened = FibonachiForm;
+    const int before = liveWindows();
+    QPointer<TForm> pi = PiForm;
+    PiForm = nullptr; // as if its start-up window were not built yet
+    CreateSectionWindows();
+    QCOMPARE(FibonachiForm, opened);
+    QVERIFY(FibonachiForm->isVisible());
+    QVERIFY(PiForm && PiForm != pi && !PiForm->isVisible());
+    QCOMPARE(liveWindows(), before + 1);
+    delete pi.data();
+    Click(closeButtonOf(FibonachiForm));
 }
 
 void TestShell::handlerErrorsAreReported_data() {
