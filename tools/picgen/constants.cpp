@@ -12,10 +12,10 @@ namespace picgen {
 
 // One frame of the wheel of diameter 1 rolling along the number line, turned by `turn`
 // radians; the part of its rim that has touched the line lies on it in red.
-static QImage WheelFrame(double turn) {
+static QImage WheelFrame(int scale, double turn) {
     const int w = 720, h = 228;
     const double unit = 140, x0 = 50, axis = 182, r = unit / 2;
-    QImage image = Canvas(w, h);
+    QImage image = Canvas(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -98,20 +98,20 @@ static QImage WheelFrame(double turn) {
 
 // The first frame is the finished picture (the page shows only that one); the others roll
 // the wheel from 0 to π and so come back to it.
-Frames Wheel() {
+Frames Wheel(int scale) {
     Frames frames;
     frames.firstDelayCs = 200;
     frames.delayCs = 6;
-    frames.images << WheelFrame(2 * M_PI);
+    frames.images << WheelFrame(scale, 2 * M_PI);
     for (int i = 0; i < 44; ++i)
-        frames.images << WheelFrame(2 * M_PI * i / 44);
+        frames.images << WheelFrame(scale, 2 * M_PI * i / 44);
     return frames;
 }
 
 // A stylised view of a large metal letter π standing on museum steps.
-QImage PiMonument() {
+QImage PiMonument(int scale) {
     const int w = 220, h = 165;
-    QImage image = Canvas(w, h);
+    QImage image = Canvas(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 70);
@@ -207,7 +207,7 @@ double Hatch(double tone, double x, double y, double angleDeg, double wave) {
 // An engraving-style bust of a Renaissance scholar in a skullcap and ruff, in an oval
 // frame, with his name beneath. The shapes are painted as tones first and then turned
 // into hatching, as in an engraved print.
-QImage Napier() {
+QImage Napier(int scale) {
     const int w = 419, h = 519;
     const QRectF oval(26, 14, 367, 420);
     // Tone layers: grey level = tone (white 0, black 1); alpha marks where the layer applies.
@@ -391,12 +391,12 @@ QImage Napier() {
     p.drawText(QRectF(0, 446, w, 46), Qt::AlignCenter, QStringLiteral("Джон Непер"));
     p.setFont(Font(QStringLiteral("Liberation Serif"), 17, false, true));
     p.drawText(QRectF(0, 490, w, 24), Qt::AlignCenter, QStringLiteral("1550 – 1617"));
-    return image;
+    return scale == 1 ? image : image.scaled(image.size() * scale);
 }
 
 // φ = |AB| / |AE| = |AE| / |EB| with stacked fractions, in a mathematical italic.
-QImage Formula() {
-    QImage image = Canvas(161, 47);
+QImage Formula(int scale) {
+    QImage image = Canvas(161, 47, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -427,9 +427,8 @@ QImage Formula() {
 
 // The five-pointed star: the whole of one line (red), its longer part (green), the shorter
 // part (blue) and a side of the inner pentagon (magenta) stand in the golden ratio in turn.
-QImage Star() {
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+QImage Star(int scale) {
+    QImage image = Canvas(200, 200, scale, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(100, 106);

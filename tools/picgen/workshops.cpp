@@ -23,8 +23,8 @@ V3 Rotate(V3 v, double yaw, double pitch, double roll) {
 
 // An icosahedron with a pyramid raised on each of its twenty faces, every triangle split in
 // four so that the mesh reads as a model made of triangles.
-QImage Polyhedron() {
-    QImage image = Canvas(250, 282);
+QImage Polyhedron(int scale) {
+    QImage image = Canvas(250, 282, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -81,8 +81,8 @@ QImage Polyhedron() {
     return image;
 }
 
-QImage Answer() {
-    QImage image = Canvas(200, 100);
+QImage Answer(int scale) {
+    QImage image = Canvas(200, 100, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A broad arrow pointing left at the answer.
@@ -130,8 +130,8 @@ static Solid Die(V3 at, double yaw, int top, int front, int right) {
                 {Pips(front), Pips(right), Pips(7 - front), Pips(7 - right), Pips(top), Pips(7 - top)});
 }
 
-QImage Dice() {
-    QImage image = Canvas(170, 113);
+QImage Dice(int scale) {
+    QImage image = Canvas(170, 113, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Green baize, lit from the top left.
@@ -149,13 +149,13 @@ QImage Dice() {
     light.direction = {-0.5, -0.4, 0.8};
     light.ambient = 0.55;
     light.diffuse = 0.5;
-    GroundShadows(p, camera, light, dice, image.size(), QColor(0, 20, 5, 140), 4);
+    GroundShadows(p, camera, light, dice, image, QColor(0, 20, 5, 140), 4);
     Render(p, camera, light, dice, QColor(0, 0, 0, 0), 0);
     return image;
 }
 
-QImage Magnifier() {
-    QImage image = Canvas(350, 200);
+QImage Magnifier(int scale) {
+    QImage image = Canvas(350, 200, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -179,8 +179,7 @@ QImage Magnifier() {
     const QPointF handleStart = lens + (handleEnd - lens) * (radius / QLineF(lens, handleEnd).length());
 
     // The glass's shadow on the paper.
-    QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    QImage shadow = Layer(image);
     {
         QPainter s(&shadow);
         s.setRenderHint(QPainter::Antialiasing);
