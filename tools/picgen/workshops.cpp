@@ -43,12 +43,17 @@ QImage Polyhedron(int scale) {
                 if (std::abs((v[a] - v[b]).Length() - 2) > 1e-6 || std::abs((v[b] - v[c]).Length() - 2) > 1e-6 ||
                     std::abs((v[a] - v[c]).Length() - 2) > 1e-6)
                     continue;
-                V3 A = v[a], B = v[b], C = v[c];
-                const V3 centre = (A + B + C) * (1.0 / 3);
-                if ((C - B).Cross(B - A).Dot(centre) > 0)
-                    std::swap(B, C);
-                const V3 apex = centre.Unit() * 3.5;
-                for (const auto& t : {std::array<V3, 3>{A, B, apex}, {B, C, apex}, {C, A, apex}}) {
+                const V3 A = v[a], B = v[b], C = v[c];
+                const V3 apex = ((A + B + C) * (1.0 / 3)).Unit() * 3.5;
+                // The faces that turn away from the eye are left out, so every side of the
+                // spike must face outwards: away from the base corner it does not touch.
+                const auto outwards = [](std::array<V3, 3> t, V3 inside) {
+                    if (Face{{t[0], t[1], t[2]}, {}, {}}.Normal().Dot(inside - t[0]) > 0)
+                        std::swap(t[1], t[2]);
+                    return t;
+                };
+                for (const auto& t :
+                     {outwards({A, B, apex}, C), outwards({B, C, apex}, A), outwards({C, A, apex}, B)}) {
                     const V3 ab = (t[0] + t[1]) * 0.5, bc = (t[1] + t[2]) * 0.5, ca = (t[2] + t[0]) * 0.5;
                     triangles << std::array<V3, 3>{t[0], ab, ca} << std::array<V3, 3>{ab, t[1], bc}
                               << std::array<V3, 3>{ca, bc, t[2]} << std::array<V3, 3>{ab, bc, ca};
