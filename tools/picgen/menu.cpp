@@ -8,24 +8,6 @@
 
 namespace picgen {
 
-namespace {
-
-// A small deterministic generator, so that every run draws the same "random" scatter.
-class Lcg {
-public:
-    explicit Lcg(quint32 seed) : m_state(seed) {}
-    double Next() {
-        m_state = m_state * 1664525u + 1013904223u;
-        return (m_state >> 8) / double(1 << 24);
-    }
-    double Between(double a, double b) { return a + (b - a) * Next(); }
-
-private:
-    quint32 m_state;
-};
-
-} // namespace
-
 // The control shows only columns 0..472 and rows 8..72 of the header, so everything that
 // matters lies there; the rest stays white like the window.
 QImage Header(int scale) {

@@ -14,6 +14,20 @@
 
 namespace picgen {
 
+// A small deterministic generator, so that every run draws the same "random" scatter.
+class Lcg {
+public:
+    explicit Lcg(quint32 seed) : m_state(seed) {}
+    double Next() {
+        m_state = m_state * 1664525u + 1013904223u;
+        return (m_state >> 8) / double(1 << 24);
+    }
+    double Between(double a, double b) { return a + (b - a) * Next(); }
+
+private:
+    quint32 m_state;
+};
+
 // A picture of one or more frames; a single frame is written as it is, several frames
 // become an animated GIF (first frame first).
 struct Frames {
