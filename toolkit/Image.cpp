@@ -94,6 +94,21 @@ void TImage::paintEvent(QPaintEvent*) {
     if (m_path.isEmpty() || !m_size.isValid())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), image());
+    const QRect target = pictureRect();
+    const QImage& source = image();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(target.width() * ratio), qRound(target.height() * ratio));
+    if (source.size() == pixels) {
+        painter.drawImage(target.topLeft(), source);
+        return;
+    }
+    // A picture scaled down to fit is averaged over the pixels it loses, once per control
+    // and size: the painter's own smoothing samples only a few of them, which turns fine
+    // lines (an engraving's hatching) into stripes.
+    if (m_fittedImage.size() != pixels || m_fittedFrom != source.cacheKey()) {
+        m_fittedImage = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_fittedImage.setDevicePixelRatio(ratio);
+        m_fittedFrom = source.cacheKey();
+    }
+    painter.drawImage(target.topLeft(), m_fittedImage);
 }

@@ -45,4 +45,6 @@ private:
     bool m_autoSize = false;
     bool m_fitted = false;
     bool m_centered = false;
+    QImage m_fittedImage; // the picture scaled to its place, made when first painted
+    qint64 m_fittedFrom = 0;
 };
