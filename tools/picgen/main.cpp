@@ -3,7 +3,7 @@
 // screens (cubes.jpg) and once for screens of device pixel ratio 2 (cubes@2x.jpg, the name
 // Qt looks for); the icon into icons/hicolor/ in the icon theme's layout, at every size a
 // desktop asks for and as SVG. NAMEs choose what to draw: a picture's file name (both of its
-// files) or "icon"; no NAME draws everything. Animated GIFs are put together by
+// files) or "icon"; no NAME draws everything, each in a process of its own. Animated GIFs are put together by
 // ImageMagick's convert from PNG frames.
 #include "picgen.h"
 
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     const QDir pictures(args[1] + QStringLiteral("/pictures"));
     const QDir icons(args[1] + QStringLiteral("/icons/hicolor"));
     const QStringList only = args.mid(2);
-    const auto wanted = [&](const QString& name) { return only.isEmpty() || only.contains(name); };
+    const auto wanted = [&](const QString& name) { return only.contains(name); };
 
     const QList<std::pair<QString, std::function<QImage(int)>>> stills{
         {"header.jpg", Header},
@@ -124,6 +124,20 @@ int main(int argc, char** argv) {
     };
 
     int failures = 0;
+    if (only.isEmpty()) {
+        // Each picture is drawn by a process of its own: Qt keeps caches from one drawing to
+        // the next that shift a few pixels of a later one, and a picture redrawn alone must
+        // come out as it does here.
+        QStringList names{QStringLiteral("icon")};
+        for (const auto& still : stills)
+            names << still.first;
+        for (const auto& animation : animations)
+            names << animation.first;
+        for (const QString& name : names)
+            if (QProcess::execute(QCoreApplication::applicationFilePath(), {args[1], name}) != 0)
+                ++failures;
+        return failures == 0 ? 0 : 1;
+    }
     const auto check = [&](bool written, const QString& path) {
         if (!written) {
             err << "cannot write " << path << "\n";
