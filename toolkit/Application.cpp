@@ -23,9 +23,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QPixmapCache::setCacheLimit(0);
     setQuitOnLastWindowClosed(false);
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The icon theme's files, so that a title bar, a task switcher and a dense screen each
+    // get a size drawn for them.
     QIcon icon;
-    for (const char* size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(QLatin1String(size)));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/arifmora%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     // The designed fonts are replaced by a metric-compatible free family.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

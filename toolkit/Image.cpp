@@ -1,8 +1,10 @@
 #include "toolkit/Image.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QtMath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -10,11 +12,16 @@ namespace {
 
 // Every file is decoded once, the first time a window shows it, and then shared: windows
 // are built anew at every opening, and most of those built at start-up are never shown.
-const QImage& decoded(const QString& path) {
+// A file made for `ratio` device pixels to a logical pixel says so, so that the picture
+// keeps its logical size when it is drawn.
+const QImage& decoded(const QString& path, int ratio) {
     static QHash<QString, QImage> images;
     auto found = images.constFind(path);
-    if (found == images.constEnd())
-        found = images.insert(path, QImageReader(path).read()); // the first frame of an animation
+    if (found == images.constEnd()) {
+        QImage image = QImageReader(path).read(); // the first frame of an animation
+        image.setDevicePixelRatio(ratio);
+        found = images.insert(path, image);
+    }
     return *found;
 }
 
@@ -26,6 +33,19 @@ QSize headerSize(const QString& path) {
     return *found;
 }
 
+// The file drawn on a screen of `ratio` device pixels to a logical pixel: "name@2x.jpg"
+// beside "name.jpg", as Qt names them. A ratio between two whole ones takes the sharper
+// file and scales it down; where no such file exists the next smaller one serves.
+std::pair<QString, int> fileForRatio(const QString& path, qreal ratio) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    for (int n = qCeil(ratio - 0.01); n >= 2 && dot > 0; --n) {
+        const QString scaled = path.left(dot) + QStringLiteral("@%1x").arg(n) + path.mid(dot);
+        if (QFileInfo::exists(scaled))
+            return {scaled, n};
+    }
+    return {path, 1};
+}
+
 } // namespace
 
 void TImage::setPicture(const QString& path) {
@@ -35,7 +55,10 @@ void TImage::setPicture(const QString& path) {
     update();
 }
 
-const QImage& TImage::image() const { return decoded(m_path); }
+const QImage& TImage::image() const {
+    const auto [path, ratio] = fileForRatio(m_path, devicePixelRatioF());
+    return decoded(path, ratio);
+}
 
 void TImage::setAutoSize(bool on) {
     m_autoSize = on;
@@ -71,6 +94,21 @@ void TImage::paintEvent(QPaintEvent*) {
     if (m_path.isEmpty() || !m_size.isValid())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), image());
+    const QRect target = pictureRect();
+    const QImage& source = image();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(target.width() * ratio), qRound(target.height() * ratio));
+    if (source.size() == pixels) {
+        painter.drawImage(target.topLeft(), source);
+        return;
+    }
+    // A picture scaled down to fit is averaged over the pixels it loses, once per control
+    // and size: the painter's own smoothing samples only a few of them, which turns fine
+    // lines (an engraving's hatching) into stripes.
+    if (m_fittedImage.size() != pixels || m_fittedFrom != source.cacheKey()) {
+        m_fittedImage = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_fittedImage.setDevicePixelRatio(ratio);
+        m_fittedFrom = source.cacheKey();
+    }
+    painter.drawImage(target.topLeft(), m_fittedImage);
 }

@@ -1,6 +1,8 @@
 // A picture control: shows an image at its natural size from the top-left corner, clipped
 // to the control; or makes the control take the picture's size (autoSize); or scales a
-// larger picture down to fit, keeping its proportions (fitted), optionally centred.
+// larger picture down to fit, keeping its proportions (fitted), optionally centred. Sizes
+// are logical pixels, those of the ordinary file; on a dense screen the picture is drawn
+// from the file made for it (name@2x.jpg beside name.jpg).
 #pragma once
 
 #include <QImage>
@@ -25,8 +27,10 @@ public:
     bool centered() const { return m_centered; }
     void setCentered(bool on);
 
-    const QImage& image() const; // decoded on first use
-    QSize pictureSize() const { return m_size; }
+    // What the control draws at its current device pixel ratio, decoded on first use; its
+    // devicePixelRatio() tells which file that is.
+    const QImage& image() const;
+    QSize pictureSize() const { return m_size; } // logical, whatever the ratio
     // Where the picture is drawn inside the control, after fitting and centring.
     QRect pictureRect() const;
 
@@ -41,4 +45,6 @@ private:
     bool m_autoSize = false;
     bool m_fitted = false;
     bool m_centered = false;
+    QImage m_fittedImage; // the picture scaled to its place, made when first painted
+    qint64 m_fittedFrom = 0;
 };

@@ -1,6 +1,7 @@
 // Every picture the windows load is a real file of the expected format and pixel size,
-// read through the same reader the picture control uses; every picture control of every
-// window shows a picture; every window carries the icon.
+// read through the same reader the picture control uses, with a file of twice the pixels
+// beside it for dense screens; every picture control of every window shows a picture;
+// every window carries the icon at every size of the icon theme.
 #include "Fixture.h"
 
 #include "toolkit/Form.h"
@@ -29,11 +30,19 @@ const Expected kPictures[] = {
     {"digits.jpg", "jpeg", 300, 231},     {"mandelbrot.jpg", "jpeg", 250, 188},
     {"wheel.gif", "gif", 720, 228},       {"pi_monument.jpg", "jpeg", 220, 165},
     {"napier.jpg", "jpeg", 419, 519},     {"formula.png", "png", 161, 47},
-    {"star.png", "png", 200, 200},        {"icon16.png", "png", 16, 16},
-    {"icon32.png", "png", 32, 32},        {"icon48.png", "png", 48, 48},
+    {"star.png", "png", 200, 200},
 };
 
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 QString PathOf(const char* name) { return QStringLiteral(":/pictures/") + QLatin1String(name); }
+
+// The file for a screen of device pixel ratio 2, as Qt names it.
+QString DensePathOf(const char* name) {
+    const QString path = PathOf(name);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
 
 // Pixels in `area` that differ clearly from the image's top-left pixel.
 int InkedPixels(const QImage& image, const QRect& area) {
@@ -57,8 +66,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("size");
-        for (const Expected& e : kPictures)
+        for (const Expected& e : kPictures) {
             QTest::newRow(e.name) << PathOf(e.name) << QByteArray(e.format) << QSize(e.width, e.height);
+            QTest::addRow("%s@2x", e.name)
+                << DensePathOf(e.name) << QByteArray(e.format) << QSize(2 * e.width, 2 * e.height);
+        }
     }
     void formatAndSize() {
         QFETCH(QString, path);
@@ -75,7 +87,7 @@ private slots:
     void everyResourceIsInTheTable() {
         QSet<QString> listed, present;
         for (const Expected& e : kPictures)
-            listed << QLatin1String(e.name);
+            listed << QLatin1String(e.name) << QFileInfo(DensePathOf(e.name)).fileName();
         for (QDirIterator it(QStringLiteral(":/pictures")); it.hasNext();)
             present << QFileInfo(it.next()).fileName();
         QCOMPARE(present, listed);
@@ -83,17 +95,27 @@ private slots:
 
     // The rolled-out wheel is an animation of 45 frames; the page shows the first.
     void wheelIsAnimated() {
-        QImageReader reader(PathOf("wheel.gif"));
-        QVERIFY(reader.supportsAnimation());
-        QCOMPARE(reader.imageCount(), 45);
+        for (const QString& path : {PathOf("wheel.gif"), DensePathOf("wheel.gif")}) {
+            QImageReader reader(path);
+            QVERIFY(reader.supportsAnimation());
+            QCOMPARE(reader.imageCount(), 45);
+        }
     }
 
+    void starHasTransparentBackground_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("1x") << PathOf("star.png") << 1;
+        QTest::newRow("2x") << DensePathOf("star.png") << 2;
+    }
     void starHasTransparentBackground() {
-        const QImage star(PathOf("star.png"));
+        QFETCH(QString, path);
+        QFETCH(int, ratio);
+        const QImage star(path);
         QVERIFY(star.hasAlphaChannel());
         QCOMPARE(star.pixelColor(0, 0).alpha(), 0);
-        QCOMPARE(star.pixelColor(100, 100).alpha(), 0);  // inside the inner pentagon
-        QVERIFY(star.pixelColor(100, 14).alpha() > 200); // the top point
+        QCOMPARE(star.pixelColor(100 * ratio, 100 * ratio).alpha(), 0);  // inside the inner pentagon
+        QVERIFY(star.pixelColor(100 * ratio, 14 * ratio).alpha() > 200); // the top point
     }
 
     // The controls clip these pictures: what matters must lie in the part that is shown.
@@ -101,11 +123,20 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QRect>("shown");
         QTest::addColumn<QRect>("cutOff");
-        // The header's control starts 8 rows above the window and is 473 x 73.
-        QTest::newRow("header") << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(473, 0, 127, 150);
-        QTest::newRow("header below") << PathOf("header.jpg") << QRect(0, 8, 473, 65) << QRect(0, 73, 600, 77);
-        for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
-            QTest::newRow(name) << PathOf(name) << QRect(0, 0, 33, 33) << QRect(33, 0, 17, 50);
+        // The dense screen's files are the same pictures at twice the pixels.
+        for (const int k : {1, 2}) {
+            const auto path = k == 1 ? PathOf : DensePathOf;
+            const char* suffix = k == 1 ? "" : "@2x";
+            // The header's control starts 8 rows above the window and is 473 x 73.
+            const QRect headerShown(0, 8 * k, 473 * k, 65 * k);
+            QTest::addRow("header%s", suffix)
+                << path("header.jpg") << headerShown << QRect(473 * k, 0, 127 * k, 150 * k);
+            QTest::addRow("header below%s", suffix)
+                << path("header.jpg") << headerShown << QRect(0, 73 * k, 600 * k, 77 * k);
+            for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
+                QTest::addRow("%s%s", name, suffix)
+                    << path(name) << QRect(0, 0, 33 * k, 33 * k) << QRect(33 * k, 0, 17 * k, 50 * k);
+        }
     }
     void contentLiesInTheShownPart() {
         QFETCH(QString, path);
@@ -116,17 +147,27 @@ private slots:
         QCOMPARE(InkedPixels(image, cutOff), 0);
     }
 
+    // At every size, points of the 16-pixel design land on the same parts of the picture.
+    void iconIsABluePlusAboveABar_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : kIconSizes)
+            QTest::addRow("%d", size) << size;
+    }
     void iconIsABluePlusAboveABar() {
-        const QImage icon(PathOf("icon16.png"));
-        const auto isBlue = [&](int x, int y) {
-            const QColor c = icon.pixelColor(x, y);
+        QFETCH(int, size);
+        const QImage icon(QStringLiteral(":/icons/arifmora%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        const auto isBlue = [&](double x, double y) {
+            const QColor c = icon.pixelColor(int(x * size / 16), int(y * size / 16));
             return c.blue() > 150 && c.red() < 100 && c.green() < 130;
         };
-        QVERIFY(isBlue(8, 2));   // upright of the plus
-        QVERIFY(isBlue(3, 6));   // its crossbar
-        QVERIFY(isBlue(8, 13));  // the bar beneath
-        QVERIFY(!isBlue(8, 12)); // a white gap between them
+        QVERIFY(isBlue(8, 3));      // upright of the plus
+        QVERIFY(isBlue(3, 6));      // its crossbar
+        QVERIFY(isBlue(8, 14));     // the bar beneath
+        QVERIFY(!isBlue(8, 11.5));  // a white gap between them
+        QVERIFY(!isBlue(4.5, 9.5)); // white beside the upright
         QCOMPARE(icon.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(icon.pixelColor(size - 1, size - 1), QColor(Qt::white));
     }
 
     void everyPictureControlShowsItsPicture() {
@@ -139,7 +180,7 @@ private slots:
     }
 
     void everyWindowHasTheIcon() {
-        const QList<int> sizes{16, 32, 48};
+        const QList<int> sizes(std::begin(kIconSizes), std::end(kIconSizes));
         QList<QWidget*> windows{Application->MainForm()};
         for (QWidget* w : Application->MainForm()->findChildren<TForm*>())
             windows << w;

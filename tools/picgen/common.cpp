@@ -5,10 +5,18 @@
 
 namespace picgen {
 
-QImage Canvas(int width, int height, QColor background) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, int scale, QColor background) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(background);
     return image;
+}
+
+QImage Layer(const QImage& like) {
+    QImage layer(like.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(like.devicePixelRatio());
+    layer.fill(Qt::transparent);
+    return layer;
 }
 
 QFont Font(const QString& family, int pixelSize, bool bold, bool italic) {
@@ -52,6 +60,7 @@ static void BoxPass(QImage& image, int radius) {
 }
 
 void Blur(QImage& image, int radius) {
+    radius = qRound(radius * image.devicePixelRatio());
     if (radius <= 0)
         return;
     const int step = qMax(1, radius / 2);
@@ -65,7 +74,9 @@ void DrawShadowedText(QPainter& painter, const QPointF& baseline, const QString&
     path.addText(baseline, font, text);
     const QRect box =
         path.boundingRect().toAlignedRect().adjusted(-3 * blurRadius, -3 * blurRadius, 3 * blurRadius, 3 * blurRadius);
-    QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal scale = painter.device()->devicePixelRatioF();
+    QImage layer(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);

@@ -1,5 +1,5 @@
-// The constants pages' pictures: the rolled-out wheel, the π monument, the portrait on the
-// e page, the golden-section formula and the star.
+// The constants pages' pictures: the rolled-out wheel, the π monument, the golden-section
+// formula and the star (the portrait on the e page is in portrait.cpp).
 #include "picgen.h"
 
 #include <QLinearGradient>
@@ -12,10 +12,10 @@ namespace picgen {
 
 // One frame of the wheel of diameter 1 rolling along the number line, turned by `turn`
 // radians; the part of its rim that has touched the line lies on it in red.
-static QImage WheelFrame(double turn) {
+static QImage WheelFrame(int scale, double turn) {
     const int w = 720, h = 228;
     const double unit = 140, x0 = 50, axis = 182, r = unit / 2;
-    QImage image = Canvas(w, h);
+    QImage image = Canvas(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -98,305 +98,298 @@ static QImage WheelFrame(double turn) {
 
 // The first frame is the finished picture (the page shows only that one); the others roll
 // the wheel from 0 to π and so come back to it.
-Frames Wheel() {
+Frames Wheel(int scale) {
     Frames frames;
     frames.firstDelayCs = 200;
     frames.delayCs = 6;
-    frames.images << WheelFrame(2 * M_PI);
+    frames.images << WheelFrame(scale, 2 * M_PI);
     for (int i = 0; i < 44; ++i)
-        frames.images << WheelFrame(2 * M_PI * i / 44);
+        frames.images << WheelFrame(scale, 2 * M_PI * i / 44);
     return frames;
-}
-
-// A stylised view of a large metal letter π standing on museum steps.
-QImage PiMonument() {
-    const int w = 220, h = 165;
-    QImage image = Canvas(w, h);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 70);
-    sky.setColorAt(0, QColor(120, 170, 230));
-    sky.setColorAt(1, QColor(200, 225, 245));
-    p.fillRect(QRectF(0, 0, w, 70), sky);
-    // The museum: pale stone with a band of tall dark windows and an entrance.
-    p.fillRect(QRectF(0, 22, w, 88), QColor(222, 212, 192));
-    p.fillRect(QRectF(0, 22, w, 5), QColor(200, 188, 165));
-    p.fillRect(QRectF(0, 44, w, 2), QColor(205, 194, 172));
-    for (int i = 0; i < 9; ++i) {
-        const double x = 6 + i * 24;
-        QLinearGradient glass(0, 50, 0, 108);
-        glass.setColorAt(0, QColor(70, 90, 110));
-        glass.setColorAt(1, QColor(35, 45, 60));
-        p.fillRect(QRectF(x, 52, 14, 56), glass);
-        p.fillRect(QRectF(x, 52, 14, 4), QColor(130, 150, 170));
-    }
-    p.setFont(Font(QStringLiteral("Liberation Sans"), 9, true));
-    p.setPen(QColor(110, 95, 75));
-    p.drawText(QRectF(0, 29, w, 14), Qt::AlignCenter, QStringLiteral("МУЗЕЙ  ИСКУССТВ"));
-    // Wide steps.
-    for (int i = 0; i < 6; ++i) {
-        const double y = 110 + i * 9.2;
-        p.fillRect(QRectF(0, y, w, 9.2), QColor(175 + i * 6, 172 + i * 6, 166 + i * 6));
-        p.fillRect(QRectF(0, y, w, 1.6), QColor(235, 232, 226));
-    }
-    // The sculpture's shadow on the steps.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 55, 50, 90));
-    p.drawPolygon(QPolygonF{{84, 126}, {144, 126}, {164, 139}, {104, 139}});
-
-    // The letter π: a slightly curled top bar on two legs, the right one bending out.
-    QPainterPath pi;
-    pi.moveTo(52, 44);
-    pi.cubicTo(56, 36, 64, 34, 74, 35);
-    pi.lineTo(158, 35);
-    pi.cubicTo(166, 35, 170, 33, 174, 28);
-    pi.lineTo(178, 33);
-    pi.cubicTo(172, 44, 166, 47, 158, 47);
-    pi.lineTo(140, 47);
-    pi.cubicTo(138, 80, 140, 108, 156, 120);
-    pi.lineTo(162, 124);
-    pi.lineTo(136, 126);
-    pi.cubicTo(126, 110, 124, 80, 126, 47);
-    pi.lineTo(102, 47);
-    pi.cubicTo(102, 80, 98, 108, 86, 126);
-    pi.lineTo(70, 126);
-    pi.cubicTo(82, 108, 88, 80, 88, 47);
-    pi.lineTo(74, 47);
-    pi.cubicTo(66, 47, 60, 50, 57, 56);
-    pi.closeSubpath();
-    // Scaled about its foot so that the museum's name stays in sight above it.
-    pi = QTransform().translate(116, 126).scale(0.8, 0.8).translate(-116, -126).map(pi);
-    // Depth: the same shape, darker, a little behind and to the right.
-    p.setBrush(QColor(45, 40, 38));
-    p.drawPath(pi.translated(4, 2));
-    QLinearGradient metal(50, 0, 180, 0);
-    metal.setColorAt(0, QColor(90, 85, 80));
-    metal.setColorAt(0.45, QColor(165, 160, 150));
-    metal.setColorAt(0.6, QColor(120, 115, 108));
-    metal.setColorAt(1, QColor(80, 75, 70));
-    p.setBrush(metal);
-    p.setPen(QPen(QColor(40, 36, 34), 1));
-    p.drawPath(pi);
-    return image;
 }
 
 namespace {
 
-// Ink coverage of engraved hatching for a tone in [0, 1] at (x, y): parallel lines whose
-// width grows with the tone, crossed by a second set in the dark tones.
-double Hatch(double tone, double x, double y, double angleDeg, double wave) {
-    const double period = 4.2;
-    const double a = qDegreesToRadians(angleDeg);
-    auto lines = [&](double s, double coverage) {
-        const double f = s / period - std::floor(s / period);
-        const double d = std::abs(f - 0.5) * period; // distance from the line's centre
-        const double half = coverage * period / 2;
-        return qBound(0.0, half - (period / 2 - d) + 0.5, 1.0);
-    };
-    const double s1 = -x * std::sin(a) + y * std::cos(a) + wave * std::sin(x / 23.0 + y / 71.0);
-    double ink = lines(s1, qMin(1.0, tone * 1.5));
-    if (tone > 0.55) {
-        const double s2 = x * std::cos(a - 0.9) + y * std::sin(a - 0.9);
-        ink = std::max(ink, lines(s2, (tone - 0.55) * 1.6));
+// Light film grain and a darkening towards the corners, as a small camera gives its photos.
+void PhotoFinish(QImage& image, quint32 seed, double grain, double vignette) {
+    Lcg random(seed);
+    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+    const double reach = std::hypot(cx, cy);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double d = std::hypot(x - cx, y - cy) / reach;
+            const double k = 1 - vignette * d * d;
+            const double n = (random.Next() - 0.5) * grain;
+            const auto channel = [&](int v) { return qBound(0, qRound(v * k + n), 255); };
+            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+        }
     }
-    return ink;
+}
+
+// A flat shape given depth: every edge of its outline that faces `depth` is swept along it
+// into a side face, lit by how much it faces `light` (both in the picture's plane, the light
+// coming from that direction), and the front face is drawn over them.
+void Extrude(QPainter& p, const QPainterPath& shape, QPointF depth, QPointF light, QColor lit, QColor shaded) {
+    const QPolygonF outline = shape.toFillPolygon();
+    double area = 0;
+    for (int i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    const double turn = area > 0 ? 1 : -1; // outward normals point to the right of a clockwise walk
+    const double lightLength = std::hypot(light.x(), light.y());
+    p.save();
+    for (int i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        const QPointF edge = b - a;
+        const double length = std::hypot(edge.x(), edge.y());
+        if (length < 1e-6)
+            continue;
+        const QPointF normal = QPointF(edge.y(), -edge.x()) * (turn / length);
+        if (QPointF::dotProduct(normal, depth) <= 0)
+            continue;
+        const double k = std::max(0.0, QPointF::dotProduct(normal, light) / lightLength);
+        const QColor colour = Mix(shaded, lit, k);
+        p.setPen(QPen(colour, 0.6));
+        p.setBrush(colour);
+        p.drawPolygon(QPolygonF{a, b, b + depth, a + depth});
+    }
+    p.restore();
+}
+
+// The sculpture's front face: a broad top bar whose ends curl, a straight left leg and a
+// right leg that sweeps outwards at its foot; 80 x 66, top-left at (0, 0).
+QPainterPath PiShape() {
+    QPainterPath pi;
+    pi.moveTo(0, 15);
+    pi.cubicTo(1, 6, 7, 1, 16, 1);
+    pi.lineTo(72, 1);
+    pi.cubicTo(76, 1, 78, 0, 80, -2);
+    pi.lineTo(82, 4);
+    pi.cubicTo(79, 10, 75, 12, 70, 12);
+    pi.lineTo(58, 12);
+    pi.cubicTo(57, 34, 59, 52, 70, 61);
+    pi.lineTo(76, 64);
+    pi.lineTo(59, 66);
+    pi.cubicTo(48, 56, 46, 36, 47, 12);
+    pi.lineTo(30, 12);
+    pi.cubicTo(30, 36, 28, 52, 24, 66);
+    pi.lineTo(12, 66);
+    pi.cubicTo(17, 52, 19, 36, 19, 12);
+    pi.lineTo(15, 12);
+    pi.cubicTo(9, 12, 5, 14, 3, 18);
+    pi.closeSubpath();
+    return pi;
 }
 
 } // namespace
 
-// An engraving-style bust of a Renaissance scholar in a skullcap and ruff, in an oval
-// frame, with his name beneath. The shapes are painted as tones first and then turned
-// into hatching, as in an engraved print.
-QImage Napier() {
-    const int w = 419, h = 519;
-    const QRectF oval(26, 14, 367, 420);
-    // Tone layers: grey level = tone (white 0, black 1); alpha marks where the layer applies.
-    QImage tone(w, h, QImage::Format_ARGB32_Premultiplied);
-    QImage angle(w, h, QImage::Format_ARGB32_Premultiplied); // red channel: hatching angle
-    tone.fill(Qt::white);
-    angle.fill(QColor(20, 0, 0));
-    auto grey = [](double t) { return QColor::fromRgbF(1 - t, 1 - t, 1 - t); };
-    auto dir = [](double deg) { return QColor(int(deg + 90), 0, 0); };
-    QPainter t(&tone), a(&angle);
-    for (QPainter* q : {&t, &a})
-        q->setRenderHint(QPainter::Antialiasing);
-    auto shape = [&](const QPainterPath& path, const QBrush& toneBrush, double deg) {
-        t.fillPath(path, toneBrush);
-        a.fillPath(path, dir(deg));
-    };
-    QPainterPath ovalPath;
-    ovalPath.addEllipse(oval);
-    // Background inside the oval: even horizontal lines, darker towards the rim.
-    QRadialGradient back(QPointF(200, 200), 240);
-    back.setColorAt(0, grey(0.1));
-    back.setColorAt(1, grey(0.3));
-    shape(ovalPath, back, 0);
-    t.setClipPath(ovalPath);
-    a.setClipPath(ovalPath);
-
-    // Gown: dark, shaped over the shoulders.
-    QPainterPath gown;
-    gown.moveTo(40, 440);
-    gown.cubicTo(50, 360, 90, 330, 150, 318);
-    gown.lineTo(270, 318);
-    gown.cubicTo(330, 330, 370, 360, 380, 440);
-    gown.closeSubpath();
-    QLinearGradient gownTone(0, 318, 0, 440);
-    gownTone.setColorAt(0, grey(0.72));
-    gownTone.setColorAt(1, grey(0.88));
-    shape(gown, gownTone, 35);
-    // Fur trim along the gown's opening.
-    QPainterPath fur;
-    fur.moveTo(120, 440);
-    fur.cubicTo(125, 380, 150, 340, 175, 330);
-    fur.lineTo(200, 332);
-    fur.cubicTo(170, 360, 160, 400, 160, 440);
-    fur.closeSubpath();
-    QPainterPath fur2;
-    fur2.moveTo(300, 440);
-    fur2.cubicTo(295, 380, 270, 340, 245, 330);
-    fur2.lineTo(220, 332);
-    fur2.cubicTo(250, 360, 260, 400, 260, 440);
-    fur2.closeSubpath();
-    shape(fur, grey(0.45), -60);
-    shape(fur2, grey(0.5), 60);
-
-    // Neck, then the large pleated ruff around it.
-    QPainterPath neck;
-    neck.addRect(QRectF(180, 250, 60, 60));
-    shape(neck, grey(0.35), 90);
-    QPainterPath ruff;
-    ruff.addEllipse(QRectF(118, 262, 184, 78));
-    QRadialGradient ruffTone(QPointF(200, 290), 100);
-    ruffTone.setColorAt(0, grey(0.08));
-    ruffTone.setColorAt(1, grey(0.28));
-    shape(ruff, ruffTone, 80);
-
-    // Face with its shading to the right.
-    QPainterPath face;
-    face.moveTo(162, 150);
-    face.cubicTo(160, 110, 255, 110, 258, 150);
-    face.cubicTo(262, 200, 250, 250, 210, 262);
-    face.cubicTo(172, 250, 158, 200, 162, 150);
-    // The head is drawn narrow and then widened about its axis.
-    const QTransform widen = QTransform().translate(210, 0).scale(1.1, 1).translate(-210, 0);
-    face = widen.map(face);
-    QLinearGradient faceTone(158, 0, 264, 0);
-    faceTone.setColorAt(0, grey(0.04));
-    faceTone.setColorAt(0.5, grey(0.1));
-    faceTone.setColorAt(1, grey(0.38));
-    shape(face, faceTone, 10);
-    // Beard: long and pointed, over chin and upper ruff.
-    QPainterPath beard;
-    beard.moveTo(170, 205);
-    beard.cubicTo(178, 232, 188, 236, 210, 232);
-    beard.cubicTo(232, 236, 244, 230, 252, 205);
-    beard.cubicTo(254, 250, 236, 290, 210, 312);
-    beard.cubicTo(184, 290, 166, 250, 170, 205);
-    beard = widen.map(beard);
-    QLinearGradient beardTone(0, 205, 0, 312);
-    beardTone.setColorAt(0, grey(0.6));
-    beardTone.setColorAt(1, grey(0.75));
-    shape(beard, beardTone, 95);
-    // Hair at the sides and the skullcap.
-    QPainterPath hair;
-    hair.moveTo(160, 170);
-    hair.cubicTo(150, 130, 160, 100, 210, 98);
-    hair.cubicTo(260, 100, 270, 130, 260, 170);
-    hair.cubicTo(255, 150, 250, 140, 210, 136);
-    hair.cubicTo(170, 140, 165, 150, 160, 170);
-    hair = widen.map(hair);
-    shape(hair, grey(0.6), 110);
-    QPainterPath cap;
-    cap.moveTo(156, 132);
-    cap.cubicTo(150, 70, 270, 70, 264, 132);
-    cap.cubicTo(240, 118, 180, 118, 156, 132);
-    cap = widen.map(cap);
-    shape(cap, grey(0.9), 20);
-    t.end();
-    a.end();
-
-    // Turn tones into hatching on cream paper.
-    const QColor paper(246, 240, 224), ink(45, 32, 22);
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        auto* tn = reinterpret_cast<const QRgb*>(tone.constScanLine(y));
-        auto* an = reinterpret_cast<const QRgb*>(angle.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double value = 1 - qGray(tn[x]) / 255.0;
-            const double deg = qRed(an[x]) - 90;
-            const double coverage = value > 0 ? Hatch(value, x, y, deg, qRed(an[x]) == 90 ? 0 : 2.5) : 0;
-            out[x] = Mix(paper, ink, coverage).rgb();
-        }
-    }
-
+// A photograph of a bronze letter π standing on the stone steps in front of a museum, on a
+// sunny afternoon: the sun from the upper left lights the treads and the stone, the risers
+// and the sculpture's right sides lie in shade, and its shadow falls across the steps.
+QImage PiMonument(int scale) {
+    const int w = 220, h = 165;
+    QImage image = Canvas(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipPath(ovalPath);
-    // Engraved contours and features.
-    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(face);
-    p.drawPath(beard);
-    p.drawPath(cap);
-    p.drawEllipse(QRectF(118, 262, 184, 78));
-    p.drawPath(gown);
-    // Pleats of the ruff.
-    p.setPen(QPen(ink, 1.1));
-    for (int i = 0; i < 28; ++i) {
-        const double ang = 2 * M_PI * i / 28;
-        const QPointF c(210, 301);
-        p.drawLine(c + QPointF(std::cos(ang) * 55, std::sin(ang) * 20),
-                   c + QPointF(std::cos(ang) * 90, std::sin(ang) * 38));
-    }
-    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(beard);
-    // Eyes, brows, nose, moustache and mouth.
-    for (double cx : {188.0, 232.0}) {
-        p.setBrush(paper);
-        p.setPen(QPen(ink, 1.4));
-        p.drawEllipse(QPointF(cx, 172), 9, 4.5);
-        p.setBrush(ink);
-        p.drawEllipse(QPointF(cx + 1, 172), 3.4, 3.4);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(cx - 12, 160, 24, 10), 35 * 16, 110 * 16);
-    }
-    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath nose;
-    nose.moveTo(212, 176);
-    nose.cubicTo(214, 190, 220, 198, 216, 203);
-    nose.cubicTo(212, 206, 204, 205, 202, 201);
-    p.drawPath(nose);
-    QPainterPath moustache;
-    // Its ends turn up a little, which gives the face a calm, kindly look.
-    moustache.moveTo(186, 215);
-    moustache.cubicTo(196, 212, 224, 212, 234, 215);
-    moustache.cubicTo(226, 222, 214, 223, 210, 220);
-    moustache.cubicTo(206, 223, 194, 222, 186, 215);
-    p.setPen(QPen(ink, 1));
-    p.setBrush(ink);
-    p.drawPath(moustache);
+    p.setRenderHint(QPainter::TextAntialiasing);
 
-    // Double oval frame and the name plate.
-    p.setClipping(false);
+    // Sky with a few soft clouds.
+    QLinearGradient sky(0, 0, 0, 30);
+    sky.setColorAt(0, QColor(78, 138, 205));
+    sky.setColorAt(1, QColor(168, 200, 232));
+    p.fillRect(QRectF(0, 0, w, 30), sky);
+    {
+        QImage clouds = Layer(image);
+        QPainter c(&clouds);
+        c.setRenderHint(QPainter::Antialiasing);
+        c.setPen(Qt::NoPen);
+        c.setBrush(QColor(255, 255, 255, 200));
+        for (const QRectF& r :
+             {QRectF(96, 3, 40, 8), QRectF(118, 0, 30, 9), QRectF(170, 6, 44, 7), QRectF(190, 2, 22, 7)})
+            c.drawEllipse(r);
+        c.end();
+        Blur(clouds, 3);
+        p.drawImage(0, 0, clouds);
+    }
+
+    // The museum: a tall stone block on the left standing forward of the long front.
+    const QColor stone(221, 208, 184), stoneShade(168, 152, 128);
+    // The long front, with a frieze carrying the name, a row of windows and the entrance.
+    QLinearGradient front(0, 16, 0, 100);
+    front.setColorAt(0, QColor(229, 218, 196));
+    front.setColorAt(1, QColor(205, 192, 168));
+    p.fillRect(QRectF(60, 16, w - 60, 86), front);
+    p.fillRect(QRectF(60, 16, w - 60, 3), QColor(190, 176, 150)); // cornice
+    p.fillRect(QRectF(60, 19, w - 60, 1), QColor(245, 238, 222));
+    p.setPen(QPen(QColor(180, 165, 140, 150), 0.6));
+    for (double y = 36; y < 100; y += 12)
+        p.drawLine(QPointF(60, y), QPointF(w, y));
+    for (double x = 84; x < w; x += 27)
+        for (double y = 36; y < 100; y += 24) {
+            p.drawLine(QPointF(x, y), QPointF(x, y + 12));
+            p.drawLine(QPointF(x + 13, y + 12), QPointF(x + 13, y + 24));
+        }
+    p.setFont(Font(QStringLiteral("Liberation Serif"), 8, true));
+    p.setPen(QColor(92, 70, 48));
+    p.drawText(QRectF(80, 22, 140, 11), Qt::AlignCenter, QStringLiteral("МУЗЕЙ  ИСКУССТВ"));
+    for (int i = 0; i < 6; ++i) {
+        const QRectF window(86 + i * 22, 38, 10, 18);
+        QLinearGradient glass(window.topLeft(), window.bottomRight());
+        glass.setColorAt(0, QColor(120, 150, 180));
+        glass.setColorAt(0.45, QColor(60, 78, 98));
+        glass.setColorAt(1, QColor(40, 50, 64));
+        p.fillRect(window, glass);
+        p.fillRect(QRectF(window.left() - 1, window.bottom(), window.width() + 2, 1.2), QColor(240, 232, 214));
+    }
+    // The entrance: glass doors under a canopy, dark inside.
+    p.fillRect(QRectF(166, 64, 54, 36), QColor(38, 44, 52));
+    QLinearGradient doors(166, 64, 220, 100);
+    doors.setColorAt(0, QColor(110, 135, 160, 200));
+    doors.setColorAt(0.5, QColor(50, 62, 76, 120));
+    doors.setColorAt(1, QColor(90, 110, 130, 160));
+    p.fillRect(QRectF(166, 64, 54, 36), doors);
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    for (double x = 166; x <= 220; x += 13.5)
+        p.drawLine(QPointF(x, 64), QPointF(x, 100));
+    p.fillRect(QRectF(160, 60, 60, 4), QColor(120, 112, 100));
+    p.fillRect(QRectF(160, 64, 60, 2), QColor(70, 64, 56, 120));
+    // The block's shadow on the long front beside it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 45, 30, 70));
+    p.drawPolygon(QPolygonF{{60, 16}, {78, 16}, {72, 100}, {60, 100}});
+    // The block itself: its lit front and its right side in shade, with a red banner.
+    QLinearGradient blockFront(0, 0, 0, 100);
+    blockFront.setColorAt(0, stone.lighter(104));
+    blockFront.setColorAt(1, stone.darker(106));
+    p.fillRect(QRectF(0, 0, 56, 102), blockFront);
+    p.setBrush(stoneShade);
+    p.drawPolygon(QPolygonF{{56, 0}, {62, 0}, {62, 100}, {56, 102}});
+    p.setPen(QPen(QColor(185, 170, 145, 170), 0.6));
+    for (double y = 8; y < 100; y += 9)
+        p.drawLine(QPointF(0, y), QPointF(56, y));
+    p.setPen(Qt::NoPen);
+    QLinearGradient banner(18, 0, 38, 0);
+    banner.setColorAt(0, QColor(150, 20, 30));
+    banner.setColorAt(0.5, QColor(200, 40, 45));
+    banner.setColorAt(1, QColor(140, 20, 28));
+    p.fillRect(QRectF(18, 14, 18, 52), banner);
+    p.fillRect(QRectF(17, 13, 20, 2), QColor(60, 55, 50));
+    p.setPen(QColor(250, 240, 225));
+    p.setFont(Font(QStringLiteral("Liberation Serif"), 14, true, true));
+    p.drawText(QRectF(18, 22, 18, 18), Qt::AlignCenter, QString(QChar(0x03C0)));
+    p.setPen(QPen(QColor(250, 240, 225), 1));
+    p.drawLine(QPointF(22, 46), QPointF(32, 46));
+    p.drawLine(QPointF(22, 50), QPointF(32, 50));
+    p.end();
+    // The building lies a little behind the sculpture the camera is focused on.
+    QImage soft = image.copy();
+    Blur(soft, 1);
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.45);
+    p.drawImage(0, 0, soft);
+    p.setOpacity(1);
+
+    // The steps, from the landing in front of the building down to the viewer: lit treads,
+    // risers in shade, a bright nosing on every edge. Nearer steps look larger.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(0, 100, w, 5), QColor(214, 208, 196)); // the landing
+    QList<double> treadTops{100};
+    double y = 105;
+    for (int i = 0; i < 6; ++i) {
+        const double riser = 4 + i * 0.75, tread = 2.2 + i * 0.9;
+        QLinearGradient riserShade(0, y, 0, y + riser);
+        riserShade.setColorAt(0, QColor(150, 144, 134));
+        riserShade.setColorAt(1, QColor(176, 170, 160));
+        p.fillRect(QRectF(0, y, w, riser), riserShade);
+        p.fillRect(QRectF(0, y + riser, w, tread), QColor(224 - i, 218 - i, 206 - i));
+        p.fillRect(QRectF(0, y + riser, w, 0.8), QColor(246, 243, 236)); // nosing catching the sun
+        treadTops << y + riser;
+        y += riser + tread;
+    }
+    // Joints between the slabs and a little wear, different on every step.
+    Lcg random(314);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 500; ++i) {
+        p.setBrush(QColor(90, 84, 76, int(random.Between(15, 45))));
+        p.drawEllipse(QPointF(random.Between(0, w), random.Between(100, h)), 0.5, 0.5);
+    }
+    p.setPen(QPen(QColor(120, 112, 100, 90), 0.6));
+    for (int i = 0; i + 1 < treadTops.size(); ++i) {
+        const double top = treadTops[i + 1], bottom = i + 2 < treadTops.size() ? treadTops[i + 2] : h;
+        for (double x = random.Between(0, 30); x < w; x += random.Between(28, 44))
+            p.drawLine(QPointF(x, top + 1), QPointF(x, bottom));
+    }
+
+    // The sculpture stands on a low dark plinth on the third tread.
+    const double foot = treadTops[2] + 6;
+    const QRectF plinth(70, foot - 4, 84, 6);
+    const QPainterPath pi = QTransform().translate(74, foot - 4 - 66).map(PiShape());
+    // Its shadow: the front face thrown to the right and back across the steps, soft-edged.
+    {
+        QImage shadow = Layer(image);
+        QPainter s(&shadow);
+        s.setRenderHint(QPainter::Antialiasing);
+        const QTransform throwRight(1, 0, -0.9, 0.3, 0, 0); // shear of points above the foot line
+        const QTransform cast =
+            QTransform().translate(0, -(foot - 4)) * throwRight * QTransform().translate(0, foot - 4);
+        s.setClipRect(QRectF(0, 100, w, h));
+        s.fillPath(cast.map(pi), QColor(40, 34, 30));
+        s.fillRect(QRectF(plinth.left(), plinth.bottom() - 1, plinth.width() + 10, 3), QColor(40, 34, 30));
+        s.end();
+        Blur(shadow, 1);
+        p.save();
+        p.setOpacity(0.7);
+        p.drawImage(0, 0, shadow);
+        p.restore();
+    }
+    // Plinth: dark granite, its top catching the light.
+    Extrude(
+        p,
+        [&] {
+            QPainterPath box;
+            box.addRect(plinth);
+            return box;
+        }(),
+        QPointF(5, -3), QPointF(-0.5, -1), QColor(150, 146, 140), QColor(40, 38, 36));
+    QLinearGradient granite(plinth.topLeft(), plinth.bottomLeft());
+    granite.setColorAt(0, QColor(96, 92, 88));
+    granite.setColorAt(1, QColor(58, 56, 54));
+    p.fillRect(plinth, granite);
+    // The bronze letter: swept sides, then the front with the sun on its upper left.
+    Extrude(p, pi, QPointF(5, -3.5), QPointF(-0.5, -1), QColor(214, 170, 112), QColor(46, 32, 22));
+    QLinearGradient bronze(74, foot - 70, 160, foot);
+    bronze.setColorAt(0, QColor(176, 128, 78));
+    bronze.setColorAt(0.35, QColor(124, 86, 52));
+    bronze.setColorAt(0.7, QColor(88, 60, 38));
+    bronze.setColorAt(1, QColor(70, 48, 32));
+    p.fillPath(pi, bronze);
+    // A sheen down the legs, as polished metal shows it.
+    p.save();
+    p.setClipPath(pi);
+    QLinearGradient sheen(0, 0, 1, 0);
+    sheen.setCoordinateMode(QGradient::ObjectMode);
+    sheen.setColorAt(0, QColor(255, 230, 190, 0));
+    sheen.setColorAt(0.3, QColor(255, 230, 190, 110));
+    sheen.setColorAt(0.6, QColor(255, 230, 190, 0));
+    p.fillRect(QRectF(84, foot - 60, 14, 60), sheen);
+    p.fillRect(QRectF(117, foot - 60, 12, 60), sheen);
+    p.fillRect(QRectF(74, foot - 70, 90, 4), QColor(255, 236, 200, 90)); // the bar's lit upper edge
+    p.restore();
+    p.setPen(QPen(QColor(40, 28, 18, 160), 0.6));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink, 3));
-    p.drawEllipse(oval);
-    p.setPen(QPen(ink, 1));
-    p.drawEllipse(oval.adjusted(-6, -6, 6, 6));
-    p.setPen(ink);
-    p.setFont(Font(QStringLiteral("Liberation Serif"), 40, true));
-    p.drawText(QRectF(0, 446, w, 46), Qt::AlignCenter, QStringLiteral("Джон Непер"));
-    p.setFont(Font(QStringLiteral("Liberation Serif"), 17, false, true));
-    p.drawText(QRectF(0, 490, w, 24), Qt::AlignCenter, QStringLiteral("1550 – 1617"));
+    p.drawPath(pi);
+    p.end();
+
+    PhotoFinish(image, 1706, 7, 0.28);
     return image;
 }
 
 // φ = |AB| / |AE| = |AE| / |EB| with stacked fractions, in a mathematical italic.
-QImage Formula() {
-    QImage image = Canvas(161, 47);
+QImage Formula(int scale) {
+    QImage image = Canvas(161, 47, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -427,9 +420,8 @@ QImage Formula() {
 
 // The five-pointed star: the whole of one line (red), its longer part (green), the shorter
 // part (blue) and a side of the inner pentagon (magenta) stand in the golden ratio in turn.
-QImage Star() {
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+QImage Star(int scale) {
+    QImage image = Canvas(200, 200, scale, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(100, 106);

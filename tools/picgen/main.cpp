@@ -1,9 +1,14 @@
-// picgen OUTDIR [NAME...]: draws the program's pictures and writes them into OUTDIR under
-// the names the windows load (all of them, or only the NAMEs given, e.g. "cubes.jpg").
-// Animated GIFs are put together by ImageMagick's convert from PNG frames.
+// picgen RESOURCES [NAME...]: draws the program's pictures and icon and writes them under
+// RESOURCES: every picture into pictures/ under the name the windows load, once for ordinary
+// screens (cubes.jpg) and once for screens of device pixel ratio 2 (cubes@2x.jpg, the name
+// Qt looks for); the icon into icons/hicolor/ in the icon theme's layout, at every size a
+// desktop asks for and as SVG. NAMEs choose what to draw: a picture's file name (both of its
+// files) or "icon"; no NAME draws everything, each in a process of its own. Animated GIFs are put together by
+// ImageMagick's convert from PNG frames.
 #include "picgen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,6 +38,7 @@ bool WriteStill(const QImage& image, const QString& path) {
     if (path.endsWith(QLatin1String(".jpg"))) {
         // JPEG has no alpha: flatten onto white first.
         QImage rgb(image.size(), QImage::Format_RGB32);
+        rgb.setDevicePixelRatio(image.devicePixelRatio());
         rgb.fill(Qt::white);
         QPainter(&rgb).drawImage(0, 0, image);
         return rgb.save(path, "JPG", 85);
@@ -56,6 +62,19 @@ bool WriteGif(const Frames& frames, const QString& path) {
     return QProcess::execute(QStringLiteral("convert"), args) == 0;
 }
 
+// The file for a screen of device pixel ratio `scale`: "cubes@2x.jpg" beside "cubes.jpg".
+QString ScaledName(const QString& name, int scale) {
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+bool WriteFile(const QByteArray& data, const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,31 +82,30 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        err << "usage: picgen OUTDIR [NAME...]\n";
+        err << "usage: picgen RESOURCES [NAME...]\n";
         return 2;
     }
-    const QDir out(args[1]);
+    const QDir pictures(args[1] + QStringLiteral("/pictures"));
+    const QDir icons(args[1] + QStringLiteral("/icons/hicolor"));
     const QStringList only = args.mid(2);
+    const auto wanted = [&](const QString& name) { return only.contains(name); };
 
-    const QList<std::pair<QString, std::function<QImage()>>> stills{
+    const QList<std::pair<QString, std::function<QImage(int)>>> stills{
         {"header.jpg", Header},
         {"cubes.jpg", Cubes},
         {"hint.jpg", Hint},
         {"symbol_pi.jpg",
-         [] {
-             return Symbol(QChar(0x03C0), QColor(70, 140, 230), QColor(25, 70, 170), {2, 2});
+         [](int scale) {
+             return Symbol(scale, QChar(0x03C0), QColor(70, 140, 230), QColor(25, 70, 170), {2, 2});
          }},
         {"symbol_e.jpg",
-         [] {
-             return Symbol(QChar('e'), QColor(80, 190, 120), QColor(20, 120, 70), {4, 0});
+         [](int scale) {
+             return Symbol(scale, QChar('e'), QColor(80, 190, 120), QColor(20, 120, 70), {4, 0});
          }},
         {"symbol_phi.jpg",
-         [] {
-             return Symbol(QChar(0x03C6), QColor(245, 170, 60), QColor(205, 100, 20), {3, 0});
+         [](int scale) {
+             return Symbol(scale, QChar(0x03C6), QColor(245, 170, 60), QColor(205, 100, 20), {3, 0});
          }},
-        {"icon16.png", [] { return Icon(16); }},
-        {"icon32.png", [] { return Icon(32); }},
-        {"icon48.png", [] { return Icon(48); }},
         {"polyhedron.jpg", Polyhedron},
         {"answer.jpg", Answer},
         {"dice.jpg", Dice},
@@ -100,27 +118,54 @@ int main(int argc, char** argv) {
         {"formula.png", Formula},
         {"star.png", Star},
     };
-    const QList<std::pair<QString, std::function<Frames()>>> animations{
+    const QList<std::pair<QString, std::function<Frames(int)>>> animations{
         {"walking_primes.gif", WalkingPrimes},
         {"wheel.gif", Wheel},
     };
 
     int failures = 0;
-    for (const auto& [name, draw] : stills) {
-        if (!only.isEmpty() && !only.contains(name))
-            continue;
-        if (!WriteStill(draw(), out.filePath(name))) {
-            err << "cannot write " << name << "\n";
-            ++failures;
-        }
+    if (only.isEmpty()) {
+        // Each picture is drawn by a process of its own: Qt keeps caches from one drawing to
+        // the next that shift a few pixels of a later one, and a picture redrawn alone must
+        // come out as it does here.
+        QStringList names{QStringLiteral("icon")};
+        for (const auto& still : stills)
+            names << still.first;
+        for (const auto& animation : animations)
+            names << animation.first;
+        for (const QString& name : names)
+            if (QProcess::execute(QCoreApplication::applicationFilePath(), {args[1], name}) != 0)
+                ++failures;
+        return failures == 0 ? 0 : 1;
     }
-    for (const auto& [name, draw] : animations) {
-        if (!only.isEmpty() && !only.contains(name))
-            continue;
-        if (!WriteGif(draw(), out.filePath(name))) {
-            err << "cannot write " << name << "\n";
+    const auto check = [&](bool written, const QString& path) {
+        if (!written) {
+            err << "cannot write " << path << "\n";
             ++failures;
         }
+    };
+    for (const int scale : {1, 2}) {
+        for (const auto& [name, draw] : stills)
+            if (wanted(name)) {
+                const QString path = pictures.filePath(ScaledName(name, scale));
+                check(WriteStill(draw(scale), path), path);
+            }
+        for (const auto& [name, draw] : animations)
+            if (wanted(name)) {
+                const QString path = pictures.filePath(ScaledName(name, scale));
+                check(WriteGif(draw(scale), path), path);
+            }
+    }
+    if (wanted(QStringLiteral("icon"))) {
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString dir = QStringLiteral("%1x%1/apps").arg(size);
+            icons.mkpath(dir);
+            const QString path = icons.filePath(dir + QStringLiteral("/arifmora.png"));
+            check(WriteStill(Icon(size), path), path);
+        }
+        icons.mkpath(QStringLiteral("scalable/apps"));
+        const QString path = icons.filePath(QStringLiteral("scalable/apps/arifmora.svg"));
+        check(WriteFile(IconSvg(), path), path);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -8,28 +8,10 @@
 
 namespace picgen {
 
-namespace {
-
-// A small deterministic generator, so that every run draws the same "random" scatter.
-class Lcg {
-public:
-    explicit Lcg(quint32 seed) : m_state(seed) {}
-    double Next() {
-        m_state = m_state * 1664525u + 1013904223u;
-        return (m_state >> 8) / double(1 << 24);
-    }
-    double Between(double a, double b) { return a + (b - a) * Next(); }
-
-private:
-    quint32 m_state;
-};
-
-} // namespace
-
 // The control shows only columns 0..472 and rows 8..72 of the header, so everything that
 // matters lies there; the rest stays white like the window.
-QImage Header() {
-    QImage image = Canvas(600, 150);
+QImage Header(int scale) {
+    QImage image = Canvas(600, 150, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -85,8 +67,8 @@ static Decoration DigitDecoration(int digit, QColor colour, double turn = 0) {
     };
 }
 
-QImage Cubes() {
-    QImage image = Canvas(226, 206);
+QImage Cubes(int scale) {
+    QImage image = Canvas(226, 206, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A studio backdrop: light blue-grey above, fading to a pale floor.
@@ -134,13 +116,13 @@ QImage Cubes() {
     light.direction = {-0.55, -0.35, 0.8};
     light.ambient = 0.62;
     light.diffuse = 0.42;
-    GroundShadows(p, camera, light, cubes.mid(0, 3), image.size(), QColor(40, 50, 70, 110), 6);
+    GroundShadows(p, camera, light, cubes.mid(0, 3), image, QColor(40, 50, 70, 110), 6);
     Render(p, camera, light, cubes, QColor(120, 120, 120, 90), 0.9);
     return image;
 }
 
-QImage Hint() {
-    QImage image = Canvas(400, 50);
+QImage Hint(int scale) {
+    QImage image = Canvas(400, 50, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor grey(120, 120, 120);
@@ -165,8 +147,8 @@ QImage Hint() {
 // Only the top-left 33 x 33 pixels are shown beside the buttons: a coloured tile with the
 // symbol, placed at `tile` so that the three tiles line up with their buttons although
 // the controls stand a pixel or two apart; the rest matches the panel.
-QImage Symbol(QChar symbol, QColor top, QColor bottom, QPoint tile) {
-    QImage image = Canvas(50, 50, QColor(252, 252, 252));
+QImage Symbol(int scale, QChar symbol, QColor top, QColor bottom, QPoint tile) {
+    QImage image = Canvas(50, 50, scale, QColor(252, 252, 252));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(tile);
@@ -195,17 +177,59 @@ QImage Symbol(QChar symbol, QColor top, QColor bottom, QPoint tile) {
     return image;
 }
 
-// The icon is pixel art on a 16 x 16 grid (a plus sign above a bar), scaled by whole pixels.
+// The icon is pixel art on a 16 x 16 grid: a plus sign above a bar, in blue on white.
+namespace {
+
+const QColor kIconBlue(25, 80, 210);
+// The grid's cells as x, y, width, height.
+const int kIconCells[3][4] = {
+    {7, 1, 2, 10},  // the plus sign's upright
+    {2, 5, 12, 2},  // its crossbar
+    {2, 13, 12, 2}, // the bar beneath
+};
+
+} // namespace
+
+// At a multiple of 16 pixels each cell becomes a square of whole pixels. Other sizes keep
+// the strokes' width equal and the plus sign's arms even, which means whole-pixel strokes
+// laid out anew rather than the grid scaled (that would blur or thin some of them).
 QImage Icon(int size) {
-    QImage image = Canvas(size, size);
+    QImage image = Canvas(size, size, 1);
     QPainter p(&image);
-    const int k = size / 16;
-    const QColor blue(25, 80, 210);
-    auto cell = [&](int x, int y, int w, int h) { p.fillRect(x * k, y * k, w * k, h * k, blue); };
-    cell(7, 1, 2, 10);  // the plus sign's upright
-    cell(2, 5, 12, 2);  // its crossbar
-    cell(2, 13, 12, 2); // the bar beneath
+    if (size % 16 == 0) {
+        const int k = size / 16;
+        for (const auto& c : kIconCells)
+            p.fillRect(c[0] * k, c[1] * k, c[2] * k, c[3] * k, kIconBlue);
+        return image;
+    }
+    const double u = size / 16.0;
+    const int stroke = qRound(2 * u);
+    const int across = stroke + 2 * qRound((12 * u - stroke) / 2); // the crossbar's and bar's length
+    const int upright = stroke + 2 * qRound((10 * u - stroke) / 2);
+    const int x = (size - stroke) / 2, top = qRound(u);
+    const int left = x - (across - stroke) / 2;
+    p.fillRect(x, top, stroke, upright, kIconBlue);
+    p.fillRect(left, top + (upright - stroke) / 2, across, stroke, kIconBlue);
+    p.fillRect(left, top + upright + stroke, across, stroke, kIconBlue);
     return image;
+}
+
+// The 16 x 16 design itself; its edges stay sharp at any size.
+QByteArray IconSvg() {
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\" "
+                     "shape-rendering=\"crispEdges\">\n"
+                     "  <rect width=\"16\" height=\"16\" fill=\"#ffffff\"/>\n";
+    for (const auto& c : kIconCells)
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(c[0])
+                   .arg(c[1])
+                   .arg(c[2])
+                   .arg(c[3])
+                   .arg(kIconBlue.name())
+                   .toUtf8();
+    svg += "</svg>\n";
+    return svg;
 }
 
 } // namespace picgen

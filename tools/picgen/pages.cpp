@@ -31,16 +31,17 @@ QColor Ramp(const QList<std::pair<double, QColor>>& stops, double t) {
     return stops.last().second;
 }
 
-// Renders a function of the plane with `ss` x `ss` samples per pixel.
-template <typename Shade> QImage Supersampled(int width, int height, int ss, Shade shade) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+// Renders a function of the logical plane with `ss` x `ss` samples per device pixel.
+template <typename Shade> QImage Supersampled(int width, int height, int scale, int ss, Shade shade) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             double r = 0, g = 0, b = 0;
             for (int j = 0; j < ss; ++j)
                 for (int i = 0; i < ss; ++i) {
-                    const QColor c = shade(x + (i + 0.5) / ss, y + (j + 0.5) / ss);
+                    const QColor c = shade((x + (i + 0.5) / ss) / scale, (y + (j + 0.5) / ss) / scale);
                     r += c.redF(), g += c.greenF(), b += c.blueF();
                 }
             const double n = ss * ss;
@@ -54,14 +55,14 @@ template <typename Shade> QImage Supersampled(int width, int height, int ss, Sha
 
 // A Julia set with a spiral arm structure, coloured in alternating blue and orange bands
 // that fade to white away from the set, like a print on white paper.
-QImage Fractal() {
+QImage Fractal(int scale) {
     const int w = 953, h = 839;
     const std::complex<double> c(-0.7269, 0.1889);
-    const double scale = 2.75 / w, angle = 0.5;
+    const double unit = 2.75 / w, angle = 0.5; // of the plane per logical pixel
     const std::complex<double> turn(std::cos(angle), std::sin(angle));
     const QColor navy(10, 30, 90), blue(30, 110, 220), sky(140, 200, 255), orange(250, 140, 30), amber(255, 200, 90);
-    return Supersampled(w, h, 2, [&](double x, double y) {
-        const std::complex<double> z = std::complex<double>((x - w / 2.0) * scale, (y - h / 2.0) * scale) * turn;
+    return Supersampled(w, h, scale, 2, [&](double x, double y) {
+        const std::complex<double> z = std::complex<double>((x - w / 2.0) * unit, (y - h / 2.0) * unit) * turn;
         const double mu = SmoothEscape(z, c, 600);
         if (mu < 0)
             return navy;
@@ -74,15 +75,15 @@ QImage Fractal() {
     });
 }
 
-QImage Mandelbrot() {
+QImage Mandelbrot(int scale) {
     const int w = 250, h = 188;
-    const double scale = 3.0 / w;
+    const double unit = 3.0 / w;
     const int maxIter = 400;
     const QList<std::pair<double, QColor>> glow{{0, QColor(4, 10, 60)},        {0.35, QColor(10, 30, 120)},
                                                 {0.6, QColor(30, 100, 210)},   {0.8, QColor(130, 200, 255)},
                                                 {0.93, QColor(235, 248, 255)}, {1, QColor(255, 255, 255)}};
-    return Supersampled(w, h, 3, [&](double x, double y) {
-        const std::complex<double> c((x - w * 0.68) * scale, (y - h / 2.0) * scale);
+    return Supersampled(w, h, scale, 3, [&](double x, double y) {
+        const std::complex<double> c((x - w * 0.68) * unit, (y - h / 2.0) * unit);
         const double mu = SmoothEscape(0, c, maxIter);
         if (mu < 0)
             return QColor(Qt::black);
@@ -90,8 +91,8 @@ QImage Mandelbrot() {
     });
 }
 
-QImage Digits() {
-    QImage image = Canvas(300, 231);
+QImage Digits(int scale) {
+    QImage image = Canvas(300, 231, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(Font(QStringLiteral("Liberation Sans"), 96, true));
@@ -105,7 +106,7 @@ QImage Digits() {
 
 // Six primes walking in a row on a strip of grass; the ground scrolls one twelfth of a
 // stride per frame so that the legs' swing reads as walking.
-Frames WalkingPrimes() {
+Frames WalkingPrimes(int scale) {
     const int w = 605, h = 228, frameCount = 12;
     struct Walker {
         QString text;
@@ -121,7 +122,7 @@ Frames WalkingPrimes() {
     frames.delayCs = 9;
     frames.firstDelayCs = 9;
     for (int f = 0; f < frameCount; ++f) {
-        QImage image = Canvas(w, h);
+        QImage image = Canvas(w, h, scale);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         // Flat colours keep the GIF's frames small.

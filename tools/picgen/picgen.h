@@ -1,5 +1,7 @@
 // Shared helpers of the picture generator: every picture is drawn from code here, at its
-// final pixel size, so that the committed files can be reproduced at any time.
+// final pixel size, so that the committed files can be reproduced at any time. Each picture
+// is drawn in logical pixels at a whole `scale`: 1 for ordinary screens, 2 for the file that
+// high-density screens show (name@2x.jpg), twice as many pixels of the same drawing.
 #pragma once
 
 #include <QColor>
@@ -12,6 +14,20 @@
 
 namespace picgen {
 
+// A small deterministic generator, so that every run draws the same "random" scatter.
+class Lcg {
+public:
+    explicit Lcg(quint32 seed) : m_state(seed) {}
+    double Next() {
+        m_state = m_state * 1664525u + 1013904223u;
+        return (m_state >> 8) / double(1 << 24);
+    }
+    double Between(double a, double b) { return a + (b - a) * Next(); }
+
+private:
+    quint32 m_state;
+};
+
 // A picture of one or more frames; a single frame is written as it is, several frames
 // become an animated GIF (first frame first).
 struct Frames {
@@ -20,13 +36,18 @@ struct Frames {
     int firstDelayCs = 8; // delay of the first frame
 };
 
-// A white canvas of the given size, ready for antialiased drawing.
-QImage Canvas(int width, int height, QColor background = Qt::white);
+// A canvas of the given logical size with `scale` device pixels to a logical pixel; a painter
+// on it draws in logical pixels.
+QImage Canvas(int width, int height, int scale, QColor background = Qt::white);
+
+// A transparent layer of the same pixel size and scale as `like`.
+QImage Layer(const QImage& like);
 
 // A font by family and pixel size.
 QFont Font(const QString& family, int pixelSize, bool bold = false, bool italic = false);
 
-// Blurs an image in place (three box passes, close to a Gaussian of about radius r).
+// Blurs an image in place (three box passes, close to a Gaussian of about radius r); the
+// radius is in logical pixels.
 void Blur(QImage& image, int radius);
 
 // Draws text with a soft shadow offset by (dx, dy).
@@ -40,26 +61,28 @@ void ArrowHead(QPainter& painter, QPointF from, QPointF tip, double length, doub
 QColor Mix(QColor a, QColor b, double t);
 
 // Main menu.
-QImage Header();
-QImage Cubes();
-QImage Hint();
-QImage Symbol(QChar symbol, QColor top, QColor bottom, QPoint tile);
+QImage Header(int scale);
+QImage Cubes(int scale);
+QImage Hint(int scale);
+QImage Symbol(int scale, QChar symbol, QColor top, QColor bottom, QPoint tile);
+// The application icon: pixel art at `size` pixels, and the same design as SVG text.
 QImage Icon(int size);
+QByteArray IconSvg();
 // Workshops.
-QImage Polyhedron();
-QImage Answer();
-QImage Dice();
-QImage Magnifier();
+QImage Polyhedron(int scale);
+QImage Answer(int scale);
+QImage Dice(int scale);
+QImage Magnifier(int scale);
 // Fractals and reference pages.
-QImage Fractal();
-Frames WalkingPrimes();
-QImage Digits();
-QImage Mandelbrot();
+QImage Fractal(int scale);
+Frames WalkingPrimes(int scale);
+QImage Digits(int scale);
+QImage Mandelbrot(int scale);
 // Constants pages.
-Frames Wheel();
-QImage PiMonument();
-QImage Napier();
-QImage Formula();
-QImage Star();
+Frames Wheel(int scale);
+QImage PiMonument(int scale);
+QImage Napier(int scale);
+QImage Formula(int scale);
+QImage Star(int scale);
 
 } // namespace picgen

@@ -120,9 +120,8 @@ static QPolygonF ConvexHull(QList<QPointF> points) {
 }
 
 void GroundShadows(QPainter& painter, const Camera& camera, const Light& light, const QList<Solid>& solids,
-                   QSize canvas, QColor colour, int blur) {
-    QImage layer(canvas, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+                   const QImage& canvas, QColor colour, int blur) {
+    QImage layer = Layer(canvas);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
@@ -151,6 +150,7 @@ namespace picgen {
 void RenderTriangles(QImage& target, const Camera& camera, const Light& light, const QList<Face>& triangles,
                      QColor edge, double edgeWidth, int ss) {
     const int w = target.width() * ss, h = target.height() * ss;
+    const double k = ss * target.devicePixelRatio(); // samples per logical pixel
     std::vector<QRgb> colour(size_t(w) * h);
     std::vector<double> depth(size_t(w) * h, std::numeric_limits<double>::infinity());
     for (int y = 0; y < h; ++y)
@@ -168,7 +168,7 @@ void RenderTriangles(QImage& target, const Camera& camera, const Light& light, c
         QPointF p[3];
         double invZ[3];
         for (int i = 0; i < 3; ++i) {
-            p[i] = camera.Project(face.corners[i]) * ss;
+            p[i] = camera.Project(face.corners[i]) * k;
             invZ[i] = 1.0 / camera.Depth(face.corners[i]);
         }
         const double area =
@@ -203,7 +203,7 @@ void RenderTriangles(QImage& target, const Camera& camera, const Light& light, c
                 for (int i = 0; i < 3; ++i)
                     nearest = std::min(nearest, b[i] * std::abs(area) / edgeLength[i]);
                 colour[at] =
-                    nearest < edgeWidth * ss / 2 ? Mix(fill, QColor(edge.rgb()), edge.alphaF()).rgb() : fill.rgb();
+                    nearest < edgeWidth * k / 2 ? Mix(fill, QColor(edge.rgb()), edge.alphaF()).rgb() : fill.rgb();
             }
     }
     // Average the samples back down to pixels.

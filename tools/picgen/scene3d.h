@@ -66,9 +66,10 @@ Solid Cube(V3 bottomCentre, double size, double yaw, QColor colour, const QList<
 void Render(QPainter& painter, const Camera& camera, const Light& light, QList<Solid> solids,
             QColor edge = QColor(0, 0, 0, 40), double edgeWidth = 0.8);
 
-// Soft shadows the solids cast on the ground plane z = 0, blurred and drawn under them.
+// Soft shadows the solids cast on the ground plane z = 0, blurred and drawn under them on
+// `canvas`, the image the painter draws on.
 void GroundShadows(QPainter& painter, const Camera& camera, const Light& light, const QList<Solid>& solids,
-                   QSize canvas, QColor colour, int blur);
+                   const QImage& canvas, QColor colour, int blur);
 
 } // namespace picgen
 

@@ -23,8 +23,8 @@ V3 Rotate(V3 v, double yaw, double pitch, double roll) {
 
 // An icosahedron with a pyramid raised on each of its twenty faces, every triangle split in
 // four so that the mesh reads as a model made of triangles.
-QImage Polyhedron() {
-    QImage image = Canvas(250, 282);
+QImage Polyhedron(int scale) {
+    QImage image = Canvas(250, 282, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -43,12 +43,17 @@ QImage Polyhedron() {
                 if (std::abs((v[a] - v[b]).Length() - 2) > 1e-6 || std::abs((v[b] - v[c]).Length() - 2) > 1e-6 ||
                     std::abs((v[a] - v[c]).Length() - 2) > 1e-6)
                     continue;
-                V3 A = v[a], B = v[b], C = v[c];
-                const V3 centre = (A + B + C) * (1.0 / 3);
-                if ((C - B).Cross(B - A).Dot(centre) > 0)
-                    std::swap(B, C);
-                const V3 apex = centre.Unit() * 3.5;
-                for (const auto& t : {std::array<V3, 3>{A, B, apex}, {B, C, apex}, {C, A, apex}}) {
+                const V3 A = v[a], B = v[b], C = v[c];
+                const V3 apex = ((A + B + C) * (1.0 / 3)).Unit() * 3.5;
+                // The faces that turn away from the eye are left out, so every side of the
+                // spike must face outwards: away from the base corner it does not touch.
+                const auto outwards = [](std::array<V3, 3> t, V3 inside) {
+                    if (Face{{t[0], t[1], t[2]}, {}, {}}.Normal().Dot(inside - t[0]) > 0)
+                        std::swap(t[1], t[2]);
+                    return t;
+                };
+                for (const auto& t :
+                     {outwards({A, B, apex}, C), outwards({B, C, apex}, A), outwards({C, A, apex}, B)}) {
                     const V3 ab = (t[0] + t[1]) * 0.5, bc = (t[1] + t[2]) * 0.5, ca = (t[2] + t[0]) * 0.5;
                     triangles << std::array<V3, 3>{t[0], ab, ca} << std::array<V3, 3>{ab, t[1], bc}
                               << std::array<V3, 3>{ca, bc, t[2]} << std::array<V3, 3>{ab, bc, ca};
@@ -81,8 +86,8 @@ QImage Polyhedron() {
     return image;
 }
 
-QImage Answer() {
-    QImage image = Canvas(200, 100);
+QImage Answer(int scale) {
+    QImage image = Canvas(200, 100, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A broad arrow pointing left at the answer.
@@ -130,8 +135,8 @@ static Solid Die(V3 at, double yaw, int top, int front, int right) {
                 {Pips(front), Pips(right), Pips(7 - front), Pips(7 - right), Pips(top), Pips(7 - top)});
 }
 
-QImage Dice() {
-    QImage image = Canvas(170, 113);
+QImage Dice(int scale) {
+    QImage image = Canvas(170, 113, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Green baize, lit from the top left.
@@ -149,13 +154,13 @@ QImage Dice() {
     light.direction = {-0.5, -0.4, 0.8};
     light.ambient = 0.55;
     light.diffuse = 0.5;
-    GroundShadows(p, camera, light, dice, image.size(), QColor(0, 20, 5, 140), 4);
+    GroundShadows(p, camera, light, dice, image, QColor(0, 20, 5, 140), 4);
     Render(p, camera, light, dice, QColor(0, 0, 0, 0), 0);
     return image;
 }
 
-QImage Magnifier() {
-    QImage image = Canvas(350, 200);
+QImage Magnifier(int scale) {
+    QImage image = Canvas(350, 200, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -179,8 +184,7 @@ QImage Magnifier() {
     const QPointF handleStart = lens + (handleEnd - lens) * (radius / QLineF(lens, handleEnd).length());
 
     // The glass's shadow on the paper.
-    QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    QImage shadow = Layer(image);
     {
         QPainter s(&shadow);
         s.setRenderHint(QPainter::Antialiasing);
