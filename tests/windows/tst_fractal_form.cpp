@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -98,6 +99,7 @@ private slots:
     void drawingSurvivesHideAndShow();
     void colourChangeTakesEffectDuringDragon();
     void nestedPressesEachFinish();
+    void nestingStopsAtItsBound();
     void windowReplacedWhileDragonDraws();
     void windowReplacedWhileTriangleDraws();
     void helpOpensAndReplacesHelpWindow();
@@ -499,6 +501,56 @@ void TestFractalForm::nestedPressesEachFinish() {
             if (alone.pixel(x, y) != qRgb(255, 255, 255))
                 QVERIFY2(nested.pixel(x, y) != qRgb(255, 255, 255), qPrintable(QString("%1,%2").arg(x).arg(y)));
     QVERIFY(Fixture::TakeMessages().isEmpty());
+}
+
+// OK pressed again and again, each press inside the drawing of the one before: drawings nest
+// up to the bound, one press more does nothing at all (a square press, which nests nothing,
+// still works), and every drawing returns.
+void TestFractalForm::nestingStopsAtItsBound() {
+    TFractalForm* f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("3");
+    int deepest = 0, ended = 0;
+    bool ignored = false, squareStarted = false;
+    std::function<void()> pressAgain = [&] {
+        deepest = std::max(deepest, Drawing::RunningDrawings);
+        if (Drawing::RunningDrawings < Drawing::MostNestedDrawings) {
+            QTimer::singleShot(0, pressAgain); // runs inside the drawing this press starts
+            Fixture::Click(f->DragonButton);
+            ++ended;
+            return;
+        }
+        f->trckbr1->setValue(1);
+        f->edt3->setText("x");
+        Fixture::Click(f->DragonButton);
+        ignored = Drawing::RunningDrawings == Drawing::MostNestedDrawings && Drawing::StepDelay == 0 &&
+                  f->edt3->text() == "x" && Fixture::TakeMessages().isEmpty();
+        f->trckbr1->setValue(100);
+        f->edt3->setText("3");
+        choose(f, Square);
+        f->tmr1->stop();
+        f->edt3->setText("10");
+        Fixture::Click(f->KvadratButton);
+        squareStarted = f->tmr1->isActive();
+        f->tmr1->stop();
+        choose(f, Dragon);
+    };
+    pressAgain();
+    QCOMPARE(deepest, Drawing::MostNestedDrawings);
+    QVERIFY(ignored);
+    QVERIFY(squareStarted);
+    QCOMPARE(ended, Drawing::MostNestedDrawings);
+    QCOMPARE(Drawing::RunningDrawings, 0);
+    QVERIFY(paintedPixels(f->pb1->image()) > 0);
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+
+    // Once they have returned, a press draws again.
+    f->pb1->Clear();
+    Fixture::Click(f->DragonButton);
+    QVERIFY(paintedPixels(f->pb1->image()) > 0);
 }
 
 // The main menu replaces the window while its dragon is drawn: the old window stays alive
