@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -90,6 +91,8 @@ private slots:
     void fieldsAreChecked_data();
     void fieldsAreChecked();
     void slidersAreReadAtPress();
+    void colourBoxesNameTheColours_data();
+    void colourBoxesNameTheColours();
     void squareGrowsOneLevelPerTick();
     void squareHalfSizeOneDrawsNothing();
     void squareRunsOnItsRealTimer();
@@ -284,6 +287,47 @@ void TestFractalForm::slidersAreReadAtPress() {
     f->trckbr1->setValue(100);
     QCOMPARE(Drawing::StepDelay, 3);
     Fixture::TakeMessages();
+}
+
+void TestFractalForm::colourBoxesNameTheColours_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("color");
+    const std::pair<const char*, QRgb> colours[] = {
+        {"Чёрный", 0x000000},       {"Тёмно-красный", 0x800000}, {"Зелёный", 0x008000},      {"Оливковый", 0x808000},
+        {"Тёмно-синий", 0x000080},  {"Фиолетовый", 0x800080},    {"Сине-зелёный", 0x008080}, {"Серый", 0x808080},
+        {"Светло-серый", 0xC0C0C0}, {"Красный", 0xFF0000},       {"Ярко-зелёный", 0x00FF00}, {"Жёлтый", 0xFFFF00},
+        {"Синий", 0x0000FF},        {"Пурпурный", 0xFF00FF},     {"Голубой", 0x00FFFF},      {"Белый", 0xFFFFFF},
+    };
+    int index = 0;
+    for (const auto& [name, rgb] : colours) {
+        QTest::newRow(name) << index << QString::fromUtf8(name) << QColor(rgb);
+        ++index;
+    }
+}
+
+// The sixteen standard colours, named as a pupil knows them, each name fitting the closed
+// box beside its swatch.
+void TestFractalForm::colourBoxesNameTheColours() {
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QColor, color);
+    TFractalForm* f = FractalForm;
+    choose(f, Square);
+    for (TColorBox* box : {f->clrbx1, f->clrbx2}) {
+        QCOMPARE(box->count(), 16);
+        QCOMPARE(box->itemText(index), name);
+        box->setCurrentIndex(index);
+        QCOMPARE(box->selected(), color);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.iconSize = box->iconSize();
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int room = field.width() - box->iconSize().width() - 4; // the swatch and its gap
+        QVERIFY2(box->fontMetrics().horizontalAdvance(name) <= room,
+                 qPrintable(QString("%1 px in %2 px").arg(box->fontMetrics().horizontalAdvance(name)).arg(room)));
+    }
 }
 
 void TestFractalForm::squareGrowsOneLevelPerTick() {
