@@ -1,5 +1,7 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/Image.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,6 +9,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <limits>
+
+namespace {
+
+bool liesOverPicture(const QWidget* control) {
+    for (const TImage* picture : control->parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+        if (picture->geometry().intersects(control->geometry()))
+            return true;
+    return false;
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent, Placement placement)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
@@ -41,14 +54,17 @@ void TForm::FinishSetup() {
     // A one-line label is never narrower than its text (the designed widths were measured
     // in another font; the substitute may be a few pixels wider).
     for (QLabel* label : findChildren<QLabel*>()) {
-        // Labels paint their own background, so a caption laid over a picture stays legible.
-        label->setAutoFillBackground(true);
         if (label->wordWrap() || label->text().isEmpty())
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
         if (needed > label->width())
             label->resize(needed, label->height());
     }
+    // A caption laid over a picture paints its own background so that it stays legible. Any
+    // other label leaves the background to its window: a filled label would cover the tails
+    // of the letters of the line above it wherever lines are set closer than their height.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAutoFillBackground(liesOverPicture(label));
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true); // Enter on a focused button presses it
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
