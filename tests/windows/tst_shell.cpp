@@ -20,6 +20,7 @@
 
 #include <QGroupBox>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 using Fixture::Click;
@@ -113,6 +114,7 @@ private slots:
     void startState();
     void panelSwitching_data();
     void panelSwitching();
+    void panelsAreWhite();
     void openEverySection_data();
     void openEverySection();
     void reopeningGivesAFreshWindow();
@@ -190,6 +192,39 @@ void TestShell::panelSwitching() {
     press(presses);
     QCOMPARE(visiblePanels(), visible);
     QVERIFY(!GeneralFORM->Image2->isVisible());
+}
+
+// Inside every panel, wherever no control lies, the window's white shows: no grey veil over
+// the panel, and so no stripes where labels lie.
+void TestShell::panelsAreWhite() {
+    QStringList seen, faults;
+    for (const QStringList& path : {QStringList{"Help"}, QStringList{"NumberV", "Button2", "Primes"},
+                                    QStringList{"NumberV", "Consta"}, QStringList{"NumberV", "Button4"}}) {
+        press(path);
+        const QImage window = GeneralFORM->grab().toImage();
+        for (QGroupBox* panel : GeneralFORM->findChildren<QGroupBox*>()) {
+            if (!panel->isVisible() || panel->window() != GeneralFORM)
+                continue;
+            seen << panel->objectName();
+            const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            int top = panel->height();
+            for (const QWidget* control : controls)
+                top = std::min(top, control->y());
+            int grey = 0;
+            for (int y = top; y < panel->height() - 4; ++y)
+                for (int x = 4; x < panel->width() - 4; ++x) {
+                    const bool onControl = std::any_of(controls.begin(), controls.end(), [&](const QWidget* c) {
+                        return c->isVisible() && c->geometry().contains(x, y);
+                    });
+                    grey += !onControl && window.pixel(panel->pos() + QPoint(x, y)) != qRgb(255, 255, 255);
+                }
+            if (grey)
+                faults << QString("%1: %2 pixels not white").arg(panel->objectName()).arg(grey);
+        }
+    }
+    seen.removeDuplicates();
+    QCOMPARE(seen.size(), 7);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 void TestShell::openEverySection_data() {
