@@ -102,10 +102,18 @@ void TForm::Show() {
         focusFirstControl();
 }
 
+QPoint CentredOrigin(const QRect& available, const QSize& size) {
+    // Half the free space, rounded down: an odd pixel goes to the right or the bottom, also
+    // when the window is larger than the area and the free space is negative.
+    const auto half = [](int free) { return free >= 0 ? free / 2 : (free - 1) / 2; };
+    return available.topLeft() +
+           QPoint(half(available.width() - size.width()), half(available.height() - size.height()));
+}
+
 void TForm::place() {
     if (m_placement == Placement::ScreenCenter) {
         const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        move(CentredOrigin(available, size()));
     }
     // Designed windows keep the position of their design; the others are placed by the
     // window system.

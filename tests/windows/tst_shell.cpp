@@ -20,6 +20,7 @@
 
 #include <QGroupBox>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 #include <functional>
 
@@ -118,6 +119,9 @@ private slots:
     void openEverySection_data();
     void openEverySection();
     void reopeningGivesAFreshWindow();
+    void centringIsExact_data();
+    void centringIsExact();
+    void sectionOpensCentred();
     void closingOneWindowLeavesTheOthers();
     void enterPressesTheFocusedButton();
     void windowReplacedInsideItsOwnHandler();
@@ -261,6 +265,36 @@ void TestShell::openEverySection() {
     Click(close);
     QVERIFY(!opened->isVisible());
     QVERIFY(GeneralFORM->isVisible());
+}
+
+void TestShell::centringIsExact_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("origin");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("lesson, even space") << screen << QSize(816, 295) << QPoint(232, 364);
+    QTest::newRow("main menu") << screen << QSize(912, 412) << QPoint(184, 306);
+    QTest::newRow("fractals, odd space both ways") << screen << QSize(985, 603) << QPoint(147, 210);
+    QTest::newRow("as large as the area") << screen << QSize(1280, 1024) << QPoint(0, 0);
+    QTest::newRow("one pixel larger") << screen << QSize(1281, 1025) << QPoint(-1, -1);
+    QTest::newRow("two pixels larger") << screen << QSize(1282, 1026) << QPoint(-1, -1);
+    QTest::newRow("three pixels larger") << screen << QSize(1283, 1027) << QPoint(-2, -2);
+    QTest::newRow("area beside a panel") << QRect(48, 24, 1232, 1000) << QSize(816, 295) << QPoint(256, 376);
+    QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(711, 318) << QPoint(1436, 225);
+}
+
+void TestShell::centringIsExact() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, origin);
+    QCOMPARE(CentredOrigin(available, size), origin);
+}
+
+// A window opened at the screen's centre is placed there by the same rule.
+void TestShell::sectionOpensCentred() {
+    press({"NumberV", "Calku"});
+    QCOMPARE(Form666->pos(), CentredOrigin(Form666->screen()->availableGeometry(), Form666->size()));
+    Click(closeButtonOf(Form666));
 }
 
 void TestShell::reopeningGivesAFreshWindow() {
