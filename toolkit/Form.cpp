@@ -21,8 +21,11 @@ bool liesOverPicture(const QWidget* control) {
 
 } // namespace
 
+// A section window is a dialog of the main window (its parent), modeless: on X11 only a dialog
+// is marked transient for its parent, which keeps it off the taskbar and above the main window.
 TForm::TForm(QWidget* parent, Placement placement)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_placement(placement) {
     SetBackground(Qt::white);
 }
 

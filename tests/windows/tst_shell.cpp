@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -259,6 +260,12 @@ void TestShell::openEverySection() {
               (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!before || !before->isVisible());
     QCOMPARE(visiblePanels(), panels); // opening changes no panel
+    // A dialog of the main window, which window managers keep off the taskbar and above the
+    // menu; not modal, so the menu stays usable.
+    QCOMPARE(opened->windowType(), Qt::Dialog);
+    QCOMPARE(opened->windowHandle()->transientParent(), GeneralFORM->windowHandle());
+    QCOMPARE(opened->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
 
     QPushButton* close = closeButtonOf(opened);
     QVERIFY(close);
