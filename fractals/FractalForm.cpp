@@ -27,6 +27,18 @@ void pauseAfterStep() {
     Application->ProcessMessages();
 }
 
+// Counts a triangle or dragon drawing for as long as it is on the stack.
+class RunningDrawing {
+public:
+    RunningDrawing() { ++Drawing::RunningDrawings; }
+    ~RunningDrawing() { --Drawing::RunningDrawings; }
+    RunningDrawing(const RunningDrawing&) = delete;
+    RunningDrawing& operator=(const RunningDrawing&) = delete;
+};
+
+// A press that would nest one drawing too many does nothing at all.
+bool nestedTooDeep() { return Drawing::RunningDrawings >= Drawing::MostNestedDrawings; }
+
 // The triangle paints on the current fractal window, whichever instance that is by now.
 class CurrentWindowHost : public TDrawingHost {
 public:
@@ -161,6 +173,8 @@ void TFractalForm::Draw() {
 }
 
 void TFractalForm::SerpinskyButtonClick() {
+    if (nestedTooDeep())
+        return;
     Drawing::StepDelay = 100 - trckbr1->value();
     Drawing::StopRequested = false;
     m_canvas.SetPenColor(colorOf(clrbx1));
@@ -178,10 +192,13 @@ void TFractalForm::SerpinskyButtonClick() {
     // another TriangleDepth, and the running drawing must still reach its own leaves.
     CurrentWindowHost host;
     const Drawing::TTriangleCorners c = Drawing::TriangleCorners;
+    const RunningDrawing running;
     SerpinskyStep(host, 0, depth, c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y);
 }
 
 void TFractalForm::DragonButtonClick() {
+    if (nestedTooDeep())
+        return;
     Drawing::StepDelay = 100 - trckbr1->value();
     Drawing::StopRequested = false;
     std::int32_t x2, y2, k;
@@ -191,6 +208,7 @@ void TFractalForm::DragonButtonClick() {
         return reject(edt3, TooSmall);
     if (k > 17)
         return reject(edt3, TooLong);
+    const RunningDrawing running;
     Paint(100, 200, x2, y2, k);
 }
 

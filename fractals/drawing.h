@@ -61,6 +61,17 @@ extern TTriangleCorners TriangleCorners;
 // Depth typed at the last triangle press.
 extern std::int32_t TriangleDepth;
 
+// Triangle and dragon drawings now on the stack, in every fractal window together: an OK
+// press during a drawing starts its drawing inside the running one. A square press only
+// starts a timer and nests nothing.
+extern int RunningDrawings;
+// Every nested drawing holds its press, the figure's recursion and one pass of event dispatch
+// on the stack: measured under X, about 5 KB each in the Release build and 6 KB in the
+// sanitizer build. A press that would nest deeper than this is ignored, as a busy button's
+// would be: far more drawings than a pupil starts at once, and still under 1 MB of the usual
+// 8 MB stack.
+constexpr int MostNestedDrawings = 100;
+
 // Back to the program's start values (used by tests that need a known state).
 void Reset();
 

@@ -52,6 +52,7 @@ TForm666::TForm666(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     SetBackground(QColor(255, 251, 240)); // cream
     FinishSetup();
     fitLessonText();
+    lessonTextOnTop();
     setupTabOrder();
     setStage(1);
 
@@ -112,6 +113,16 @@ void TForm666::fitLessonText() {
             label->resize(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 1, room - label->x()),
                           label->height());
         }
+    }
+}
+
+void TForm666::lessonTextOnTop() {
+    // The lines are taller than their spacing, and the last line of the first exercise reaches
+    // into the answer box and the button below it. Drawn above them (the labels leave their
+    // background alone), every line keeps the tails of its letters; clicks go through them.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->raise();
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
 

@@ -50,6 +50,7 @@ private:
 
     void setupKeys();
     void fitLessonText();
+    void lessonTextOnTop();
     void setupTabOrder();
     void changeDisplay(const std::function<void(QString&)>& routine);
     void checkAnswer(int32_t expected, int nextStage);

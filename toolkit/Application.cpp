@@ -5,12 +5,52 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 TApplication* Application = nullptr;
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+
+// Fusion, except inside a group box: Fusion draws the frame from a picture whose inside is a
+// faint translucent grey, while a panel has its window's background, as every label on it has.
+class TStyle : public QProxyStyle {
+public:
+    TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_FrameGroupBox || !frame)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // The frame is drawn apart and its inside taken out: the grey is 3/255 opaque, the
+        // frame's own lines at least twice that.
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QImage image((QSizeF(frame->rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        {
+            QPainter imagePainter(&image);
+            QProxyStyle::drawPrimitive(element, &atOrigin, &imagePainter, widget);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) <= 4)
+                    line[x] = 0;
+        }
+        painter->drawImage(frame->rect.topLeft(), image);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
@@ -22,7 +62,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // that are gone (10 MiB of them over a long session). Drawing them each time is cheap.
     QPixmapCache::setCacheLimit(0);
     setQuitOnLastWindowClosed(false);
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new TStyle);
     // The icon theme's files, so that a title bar, a task switcher and a dense screen each
     // get a size drawn for them.
     QIcon icon;

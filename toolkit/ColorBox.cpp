@@ -10,11 +10,12 @@ struct StandardColor {
     QRgb rgb;
 };
 
+// Named as a pupil knows them; the box is 129 pixels wide, so every name fits beside its swatch.
 const StandardColor StandardColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
+    {"Чёрный", 0x000000},       {"Тёмно-красный", 0x800000}, {"Зелёный", 0x008000},      {"Оливковый", 0x808000},
+    {"Тёмно-синий", 0x000080},  {"Фиолетовый", 0x800080},    {"Сине-зелёный", 0x008080}, {"Серый", 0x808080},
+    {"Светло-серый", 0xC0C0C0}, {"Красный", 0xFF0000},       {"Ярко-зелёный", 0x00FF00}, {"Жёлтый", 0xFFFF00},
+    {"Синий", 0x0000FF},        {"Пурпурный", 0xFF00FF},     {"Голубой", 0x00FFFF},      {"Белый", 0xFFFFFF},
 };
 
 QPixmap swatch(QColor color) {
@@ -30,7 +31,7 @@ QPixmap swatch(QColor color) {
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
     for (const StandardColor& c : StandardColors)
-        addItem(QIcon(swatch(QColor(c.rgb))), QString::fromLatin1(c.name), QColor(c.rgb));
+        addItem(QIcon(swatch(QColor(c.rgb))), QString::fromUtf8(c.name), QColor(c.rgb));
     setIconSize(QSize(16, 12));
 }
 

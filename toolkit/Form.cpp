@@ -1,5 +1,7 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/Image.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,8 +10,22 @@
 #include <QScreen>
 #include <limits>
 
+namespace {
+
+bool liesOverPicture(const QWidget* control) {
+    for (const TImage* picture : control->parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+        if (picture->geometry().intersects(control->geometry()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A section window is a dialog of the main window (its parent), modeless: on X11 only a dialog
+// is marked transient for its parent, which keeps it off the taskbar and above the main window.
 TForm::TForm(QWidget* parent, Placement placement)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_placement(placement) {
     SetBackground(Qt::white);
 }
 
@@ -41,14 +57,17 @@ void TForm::FinishSetup() {
     // A one-line label is never narrower than its text (the designed widths were measured
     // in another font; the substitute may be a few pixels wider).
     for (QLabel* label : findChildren<QLabel*>()) {
-        // Labels paint their own background, so a caption laid over a picture stays legible.
-        label->setAutoFillBackground(true);
         if (label->wordWrap() || label->text().isEmpty())
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
         if (needed > label->width())
             label->resize(needed, label->height());
     }
+    // A caption laid over a picture paints its own background so that it stays legible. Any
+    // other label leaves the background to its window: a filled label would cover the tails
+    // of the letters of the line above it wherever lines are set closer than their height.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAutoFillBackground(liesOverPicture(label));
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true); // Enter on a focused button presses it
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
@@ -86,10 +105,18 @@ void TForm::Show() {
         focusFirstControl();
 }
 
+QPoint CentredOrigin(const QRect& available, const QSize& size) {
+    // Half the free space, rounded down: an odd pixel goes to the right or the bottom, also
+    // when the window is larger than the area and the free space is negative.
+    const auto half = [](int free) { return free >= 0 ? free / 2 : (free - 1) / 2; };
+    return available.topLeft() +
+           QPoint(half(available.width() - size.width()), half(available.height() - size.height()));
+}
+
 void TForm::place() {
     if (m_placement == Placement::ScreenCenter) {
         const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        move(CentredOrigin(available, size()));
     }
     // Designed windows keep the position of their design; the others are placed by the
     // window system.

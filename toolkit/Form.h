@@ -73,6 +73,10 @@ private:
     QWidget* m_activeControl = nullptr;
 };
 
+// Where a window of this size lies centred in the available area: its left and top margins
+// are half the free space, rounded down.
+QPoint CentredOrigin(const QRect& available, const QSize& size);
+
 template <class W> void OpenSection(W*& current) {
     W* previous = current;
     if (previous)

@@ -12,6 +12,7 @@ TAnaliz::TAnaliz(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     Bind(Button1, &QPushButton::clicked, &TAnaliz::Button1Click);
     Bind(Button3, &QPushButton::clicked, &TAnaliz::Button3Click);
     Bind(Button2, &QPushButton::clicked, &TAnaliz::Button2Click);
+    Bind(Edit1, &QLineEdit::returnPressed, &TAnaliz::Edit1Enter);
 }
 
 void TAnaliz::showResults(bool visible) {
@@ -53,3 +54,8 @@ void TAnaliz::Button3Click() {
 }
 
 void TAnaliz::Button2Click() { Close(); }
+
+void TAnaliz::Edit1Enter() {
+    if (Button1->isVisible())
+        Button1->click();
+}

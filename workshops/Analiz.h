@@ -14,6 +14,8 @@ public:
     void Button1Click();
     void Button3Click();
     void Button2Click();
+    // Enter in the series field presses "Начать Анализ".
+    void Edit1Enter();
 
 private:
     void showResults(bool visible);

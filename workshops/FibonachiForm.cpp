@@ -15,6 +15,7 @@ TFibonachiForm::TFibonachiForm(QWidget* parent) : TForm(parent, Placement::Scree
     Bind(FindButton, &QPushButton::clicked, &TFibonachiForm::FindButtonClick);
     Bind(Button4, &QPushButton::clicked, &TFibonachiForm::Button4Click);
     Bind(Button1, &QPushButton::clicked, &TFibonachiForm::Button1Click);
+    Bind(Edit1, &QLineEdit::returnPressed, &TFibonachiForm::Edit1Enter);
 }
 
 void TFibonachiForm::enterMode(QPushButton* action) {
@@ -62,6 +63,12 @@ void TFibonachiForm::Button4Click() {
 }
 
 void TFibonachiForm::Button1Click() { Close(); }
+
+void TFibonachiForm::Edit1Enter() {
+    for (QPushButton* action : {Button2, FindButton})
+        if (action->isVisible())
+            return action->click();
+}
 
 void TFibonachiForm::bindMode(QRadioButton* radio, void (TFibonachiForm::*handler)()) {
     // A radio button acts when it becomes checked; pressing the checked one again changes nothing.

@@ -16,6 +16,8 @@ public:
     void FindButtonClick();
     void Button4Click();
     void Button1Click();
+    // Enter in the input field presses the chosen mode's button.
+    void Edit1Enter();
 
 private:
     void bindMode(QRadioButton* radio, void (TFibonachiForm::*handler)());

@@ -16,6 +16,7 @@ TPrimesForm::TPrimesForm(QWidget* parent) : TForm(parent, Placement::ScreenCente
     Bind(Button1, &QPushButton::clicked, &TPrimesForm::Button1Click);
     Bind(Button4, &QPushButton::clicked, &TPrimesForm::Button4Click);
     Bind(Button2, &QPushButton::clicked, &TPrimesForm::Button2Click);
+    Bind(Edit1, &QLineEdit::returnPressed, &TPrimesForm::Edit1Enter);
 }
 
 void TPrimesForm::enterMode(QPushButton* action) {
@@ -75,6 +76,12 @@ void TPrimesForm::Button4Click() {
 }
 
 void TPrimesForm::Button2Click() { Close(); }
+
+void TPrimesForm::Edit1Enter() {
+    for (QPushButton* action : {DetermineButton, FindButton, Button1, Button4})
+        if (action->isVisible())
+            return action->click();
+}
 
 void TPrimesForm::bindMode(QRadioButton* radio, void (TPrimesForm::*handler)()) {
     // A radio button acts when it becomes checked; pressing the checked one again changes nothing.

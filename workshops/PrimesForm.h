@@ -22,6 +22,8 @@ public:
     void Button1Click();
     void Button4Click();
     void Button2Click();
+    // Enter in the input field presses the chosen mode's button.
+    void Edit1Enter();
 
 private:
     void bindMode(QRadioButton* radio, void (TPrimesForm::*handler)());

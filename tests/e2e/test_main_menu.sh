@@ -13,6 +13,10 @@ click_at "$MAIN" 125 116   # "Разделы программы"
 click_at "$MAIN" 328 241   # "Анализ числового ряда"
 analysis=$(wait_window '^Анализ числового ряда$') || fail "the analysis window did not open"
 [ "$(window_size "$analysis")" = 711x318 ] || fail "analysis window is $(window_size "$analysis")"
+# Tied to the main window, which keeps it off a taskbar and above the menu, yet not modal.
+xprop -id "$analysis" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$MAIN")\$" ||
+    fail "the analysis window is not transient for the main window: $(xprop -id "$analysis" WM_TRANSIENT_FOR)"
+xprop -id "$analysis" _NET_WM_STATE | grep -q MODAL && fail "the analysis window is modal"
 
 click_at "$analysis" 645 300   # "Закрыть окно"
 wait_no_window '^Анализ числового ряда$' || fail "the close button did not hide the window"

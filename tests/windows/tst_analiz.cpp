@@ -181,6 +181,21 @@ private slots:
         QCOMPARE(Analiz->Edit1->text(), series);
     }
 
+    // Enter in the series field presses "Начать Анализ", with the same effect as a click.
+    void enterStartsTheAnalysis() {
+        QTest::keyClicks(Analiz->Edit1, "5,,7");
+        QTest::keyClick(Analiz->Edit1, Qt::Key_Return);
+        QCOMPARE(Fixture::TakeMessages().size(), 1);
+        QCOMPARE(VisibleResults(), 0);
+        Analiz->Edit1->clear();
+        QTest::keyClicks(Analiz->Edit1, "2,3,4");
+        QTest::keyClick(Analiz->Edit1, Qt::Key_Enter);
+        QVERIFY(Fixture::TakeMessages().isEmpty());
+        QCOMPARE(VisibleResults(), int(std::size(kResultNames)));
+        QCOMPARE(Analiz->Edit3->text(), "4"); // the composites
+        QCOMPARE(Analiz->Edit9->text(), "9"); // the sum
+    }
+
     void rejectionBeforeAnyAnalysisShowsNoResults() {
         Analyse("5,,7");
         QCOMPARE(Fixture::TakeMessages().size(), 1);

@@ -93,6 +93,33 @@ private slots:
         QVERIFY(Fixture::TakeMessages().isEmpty());
     }
 
+    // Enter in the field presses the chosen mode's button, with the same effect as a click.
+    void enterPressesTheModesButton_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("first 5") << 1 << "5"
+                                 << "1\n2\n3\n5\n8" << 0;
+        QTest::newRow("at position 5") << 2 << "5"
+                                       << "8" << 0;
+        QTest::newRow("at position 41") << 2 << "41"
+                                        << "" << 1;
+    }
+    void enterPressesTheModesButton() {
+        QFETCH(int, mode);
+        QFETCH(QString, input);
+        QFETCH(QString, memo);
+        QFETCH(int, messages);
+        Fixture::Click(mode == 1 ? FibonachiForm->RadioButton1 : FibonachiForm->RadioButton2);
+        Type(input);
+        QTest::keyClick(FibonachiForm->Edit1, Qt::Key_Return);
+        QCOMPARE(Fixture::TakeMessages().size(), messages);
+        QCOMPARE(Memo(), memo);
+        QCOMPARE(FibonachiForm->FebonachiEdit->isVisible(), messages == 0);
+        QCOMPARE(FibonachiForm->Edit1->text(), input);
+    }
+
     void fortyNumbers() {
         Fixture::Click(FibonachiForm->RadioButton1);
         Type("40");

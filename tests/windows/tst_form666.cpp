@@ -134,6 +134,8 @@ private slots:
     void reopeningMidTypingCompletesOutOfSight();
     void reopeningMidTypingWithBadNumberStillOpens();
     void stagesWalkForwardAndBack();
+    void linesReadWhole_data();
+    void linesReadWhole();
     void answers_data();
     void answers();
     void longDisplayShowsItsEnd();
@@ -467,6 +469,54 @@ void TestForm666::stagesWalkForwardAndBack() {
     OpenFresh();
     QCOMPARE(Stage(), 1);
     QVERIFY(Form666->edt1->text().isEmpty());
+}
+
+void TestForm666::linesReadWhole_data() {
+    QTest::addColumn<int>("stage");
+    for (int stage = 1; stage <= 5; ++stage)
+        QTest::addRow("stage %d", stage) << stage;
+}
+
+// Each line of the lesson painted alone, compared with the same place in the window: every
+// dark pixel of its letters, the tails of "у", "р", "д", "ц" and of commas included, is dark
+// in the window too, not covered by the line below it, the answer box or a button.
+void TestForm666::linesReadWhole() {
+    QFETCH(int, stage);
+    const QStringList answers{"87654321", "99999999", "123456789"};
+    QPushButton* const next[] = {Form666->btn1, Form666->btn4, Form666->btn5};
+    for (int s = 1; s < std::min(stage, 4); ++s) {
+        Form666->edt1->setText(answers[s - 1]);
+        Fixture::Click(next[s - 1]);
+    }
+    if (stage == 5) {
+        Form666->edt2->setText(QStringLiteral("1500000"));
+        Form666->edt3->setText(QStringLiteral("10737418"));
+        Fixture::Click(Form666->btn7);
+    }
+    QCOMPARE(Stage(), stage);
+
+    const QImage window = Form666->grab().toImage();
+    const auto dark = [](QRgb pixel) { return qAlpha(pixel) > 128 && qGray(pixel) < 100; };
+    QStringList faults;
+    for (QLabel* label : Form666->findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        const QImage alone = label->grab().toImage();
+        int covered = 0, lowest = -1;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (dark(alone.pixel(x, y)) && !dark(window.pixel(label->pos() + QPoint(x, y)))) {
+                    ++covered;
+                    lowest = y;
+                }
+        if (covered)
+            faults
+                << QString("%1: %2 pixels covered, down to row %3").arg(label->objectName()).arg(covered).arg(lowest);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    // The lines lie over the top of the answer box, yet a click there still reaches it.
+    const QWidget* box = stage < 4 ? Form666->edt1 : Form666->edt2;
+    QCOMPARE(Form666->childAt(box->pos() + QPoint(20, 1)), box);
 }
 
 void TestForm666::answers_data() {

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QStyleOptionComboBox>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -89,6 +91,8 @@ private slots:
     void fieldsAreChecked_data();
     void fieldsAreChecked();
     void slidersAreReadAtPress();
+    void colourBoxesNameTheColours_data();
+    void colourBoxesNameTheColours();
     void squareGrowsOneLevelPerTick();
     void squareHalfSizeOneDrawsNothing();
     void squareRunsOnItsRealTimer();
@@ -98,6 +102,7 @@ private slots:
     void drawingSurvivesHideAndShow();
     void colourChangeTakesEffectDuringDragon();
     void nestedPressesEachFinish();
+    void nestingStopsAtItsBound();
     void windowReplacedWhileDragonDraws();
     void windowReplacedWhileTriangleDraws();
     void helpOpensAndReplacesHelpWindow();
@@ -282,6 +287,47 @@ void TestFractalForm::slidersAreReadAtPress() {
     f->trckbr1->setValue(100);
     QCOMPARE(Drawing::StepDelay, 3);
     Fixture::TakeMessages();
+}
+
+void TestFractalForm::colourBoxesNameTheColours_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("color");
+    const std::pair<const char*, QRgb> colours[] = {
+        {"Чёрный", 0x000000},       {"Тёмно-красный", 0x800000}, {"Зелёный", 0x008000},      {"Оливковый", 0x808000},
+        {"Тёмно-синий", 0x000080},  {"Фиолетовый", 0x800080},    {"Сине-зелёный", 0x008080}, {"Серый", 0x808080},
+        {"Светло-серый", 0xC0C0C0}, {"Красный", 0xFF0000},       {"Ярко-зелёный", 0x00FF00}, {"Жёлтый", 0xFFFF00},
+        {"Синий", 0x0000FF},        {"Пурпурный", 0xFF00FF},     {"Голубой", 0x00FFFF},      {"Белый", 0xFFFFFF},
+    };
+    int index = 0;
+    for (const auto& [name, rgb] : colours) {
+        QTest::newRow(name) << index << QString::fromUtf8(name) << QColor(rgb);
+        ++index;
+    }
+}
+
+// The sixteen standard colours, named as a pupil knows them, each name fitting the closed
+// box beside its swatch.
+void TestFractalForm::colourBoxesNameTheColours() {
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QColor, color);
+    TFractalForm* f = FractalForm;
+    choose(f, Square);
+    for (TColorBox* box : {f->clrbx1, f->clrbx2}) {
+        QCOMPARE(box->count(), 16);
+        QCOMPARE(box->itemText(index), name);
+        box->setCurrentIndex(index);
+        QCOMPARE(box->selected(), color);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.iconSize = box->iconSize();
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int room = field.width() - box->iconSize().width() - 4; // the swatch and its gap
+        QVERIFY2(box->fontMetrics().horizontalAdvance(name) <= room,
+                 qPrintable(QString("%1 px in %2 px").arg(box->fontMetrics().horizontalAdvance(name)).arg(room)));
+    }
 }
 
 void TestFractalForm::squareGrowsOneLevelPerTick() {
@@ -499,6 +545,56 @@ void TestFractalForm::nestedPressesEachFinish() {
             if (alone.pixel(x, y) != qRgb(255, 255, 255))
                 QVERIFY2(nested.pixel(x, y) != qRgb(255, 255, 255), qPrintable(QString("%1,%2").arg(x).arg(y)));
     QVERIFY(Fixture::TakeMessages().isEmpty());
+}
+
+// OK pressed again and again, each press inside the drawing of the one before: drawings nest
+// up to the bound, one press more does nothing at all (a square press, which nests nothing,
+// still works), and every drawing returns.
+void TestFractalForm::nestingStopsAtItsBound() {
+    TFractalForm* f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("3");
+    int deepest = 0, ended = 0;
+    bool ignored = false, squareStarted = false;
+    std::function<void()> pressAgain = [&] {
+        deepest = std::max(deepest, Drawing::RunningDrawings);
+        if (Drawing::RunningDrawings < Drawing::MostNestedDrawings) {
+            QTimer::singleShot(0, pressAgain); // runs inside the drawing this press starts
+            Fixture::Click(f->DragonButton);
+            ++ended;
+            return;
+        }
+        f->trckbr1->setValue(1);
+        f->edt3->setText("x");
+        Fixture::Click(f->DragonButton);
+        ignored = Drawing::RunningDrawings == Drawing::MostNestedDrawings && Drawing::StepDelay == 0 &&
+                  f->edt3->text() == "x" && Fixture::TakeMessages().isEmpty();
+        f->trckbr1->setValue(100);
+        f->edt3->setText("3");
+        choose(f, Square);
+        f->tmr1->stop();
+        f->edt3->setText("10");
+        Fixture::Click(f->KvadratButton);
+        squareStarted = f->tmr1->isActive();
+        f->tmr1->stop();
+        choose(f, Dragon);
+    };
+    pressAgain();
+    QCOMPARE(deepest, Drawing::MostNestedDrawings);
+    QVERIFY(ignored);
+    QVERIFY(squareStarted);
+    QCOMPARE(ended, Drawing::MostNestedDrawings);
+    QCOMPARE(Drawing::RunningDrawings, 0);
+    QVERIFY(paintedPixels(f->pb1->image()) > 0);
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+
+    // Once they have returned, a press draws again.
+    f->pb1->Clear();
+    Fixture::Click(f->DragonButton);
+    QVERIFY(paintedPixels(f->pb1->image()) > 0);
 }
 
 // The main menu replaces the window while its dragon is drawn: the old window stays alive

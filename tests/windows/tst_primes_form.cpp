@@ -152,6 +152,40 @@ private slots:
         QCOMPARE(MemoLines(), lines);
     }
 
+    // Enter in the field presses the chosen mode's button: the same answer, or the same
+    // complaint with the field emptied.
+    void enterPressesTheModesButton_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("messages");
+        const int enter = Qt::Key_Return;
+        QTest::newRow("1: 97") << 1 << "97" << enter << QStringList{"ДА"} << QStringList{};
+        QTest::newRow("2: 10, keypad Enter")
+            << 2 << "10" << int(Qt::Key_Enter) << QStringList{"2", "3", "5", "7"} << QStringList{};
+        QTest::newRow("3: 3") << 3 << "3" << enter << QStringList{"1) 2", "2) 3", "3) 5"} << QStringList{};
+        QTest::newRow("4: 12") << 4 << "12" << enter << QStringList{"3", "2", "2"} << QStringList{};
+        QTest::newRow("1: letters") << 1 << "abc" << enter << QStringList{} << QStringList{kRejected};
+    }
+    void enterPressesTheModesButton() {
+        QFETCH(int, mode);
+        QFETCH(QString, input);
+        QFETCH(int, key);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, messages);
+        Fixture::Click(ModeButton(mode));
+        QTest::keyClicks(PrimesForm->Edit1, input);
+        QTest::keyClick(PrimesForm->Edit1, Qt::Key(key));
+        QStringList shown;
+        for (const ShownMessage& m : Fixture::TakeMessages())
+            shown << m.text;
+        QCOMPARE(shown, messages);
+        QCOMPARE(MemoLines(), lines);
+        QCOMPARE(PrimesForm->MemoPrimes->isVisible(), !lines.isEmpty());
+        QCOMPARE(PrimesForm->Edit1->text(), lines.isEmpty() ? QString() : input);
+    }
+
     void largestInputs() {
         Compute(2, "5000");
         QCOMPARE(MemoLines().size(), 669);

@@ -20,6 +20,9 @@
 
 #include <QGroupBox>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 
 using Fixture::Click;
@@ -113,9 +116,13 @@ private slots:
     void startState();
     void panelSwitching_data();
     void panelSwitching();
+    void panelsAreWhite();
     void openEverySection_data();
     void openEverySection();
     void reopeningGivesAFreshWindow();
+    void centringIsExact_data();
+    void centringIsExact();
+    void sectionOpensCentred();
     void closingOneWindowLeavesTheOthers();
     void enterPressesTheFocusedButton();
     void windowReplacedInsideItsOwnHandler();
@@ -193,6 +200,39 @@ void TestShell::panelSwitching() {
     QVERIFY(!GeneralFORM->Image2->isVisible());
 }
 
+// Inside every panel, wherever no control lies, the window's white shows: no grey veil over
+// the panel, and so no stripes where labels lie.
+void TestShell::panelsAreWhite() {
+    QStringList seen, faults;
+    for (const QStringList& path : {QStringList{"Help"}, QStringList{"NumberV", "Button2", "Primes"},
+                                    QStringList{"NumberV", "Consta"}, QStringList{"NumberV", "Button4"}}) {
+        press(path);
+        const QImage window = GeneralFORM->grab().toImage();
+        for (QGroupBox* panel : GeneralFORM->findChildren<QGroupBox*>()) {
+            if (!panel->isVisible() || panel->window() != GeneralFORM)
+                continue;
+            seen << panel->objectName();
+            const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            int top = panel->height();
+            for (const QWidget* control : controls)
+                top = std::min(top, control->y());
+            int grey = 0;
+            for (int y = top; y < panel->height() - 4; ++y)
+                for (int x = 4; x < panel->width() - 4; ++x) {
+                    const bool onControl = std::any_of(controls.begin(), controls.end(), [&](const QWidget* c) {
+                        return c->isVisible() && c->geometry().contains(x, y);
+                    });
+                    grey += !onControl && window.pixel(panel->pos() + QPoint(x, y)) != qRgb(255, 255, 255);
+                }
+            if (grey)
+                faults << QString("%1: %2 pixels not white").arg(panel->objectName()).arg(grey);
+        }
+    }
+    seen.removeDuplicates();
+    QCOMPARE(seen.size(), 7);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
 void TestShell::openEverySection_data() {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<Current>("current");
@@ -221,12 +261,48 @@ void TestShell::openEverySection() {
               (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!before || !before->isVisible());
     QCOMPARE(visiblePanels(), panels); // opening changes no panel
+    // A dialog of the main window, which window managers keep off the taskbar and above the
+    // menu; not modal, so the menu stays usable.
+    QCOMPARE(opened->windowType(), Qt::Dialog);
+    QCOMPARE(opened->windowHandle()->transientParent(), GeneralFORM->windowHandle());
+    QCOMPARE(opened->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
 
     QPushButton* close = closeButtonOf(opened);
     QVERIFY(close);
     Click(close);
     QVERIFY(!opened->isVisible());
     QVERIFY(GeneralFORM->isVisible());
+}
+
+void TestShell::centringIsExact_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("origin");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("lesson, even space") << screen << QSize(816, 295) << QPoint(232, 364);
+    QTest::newRow("main menu") << screen << QSize(912, 412) << QPoint(184, 306);
+    QTest::newRow("fractals, odd space both ways") << screen << QSize(985, 603) << QPoint(147, 210);
+    QTest::newRow("as large as the area") << screen << QSize(1280, 1024) << QPoint(0, 0);
+    QTest::newRow("one pixel larger") << screen << QSize(1281, 1025) << QPoint(-1, -1);
+    QTest::newRow("two pixels larger") << screen << QSize(1282, 1026) << QPoint(-1, -1);
+    QTest::newRow("three pixels larger") << screen << QSize(1283, 1027) << QPoint(-2, -2);
+    QTest::newRow("area beside a panel") << QRect(48, 24, 1232, 1000) << QSize(816, 295) << QPoint(256, 376);
+    QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(711, 318) << QPoint(1436, 225);
+}
+
+void TestShell::centringIsExact() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, origin);
+    QCOMPARE(CentredOrigin(available, size), origin);
+}
+
+// A window opened at the screen's centre is placed there by the same rule.
+void TestShell::sectionOpensCentred() {
+    press({"NumberV", "Calku"});
+    QCOMPARE(Form666->pos(), CentredOrigin(Form666->screen()->availableGeometry(), Form666->size()));
+    Click(closeButtonOf(Form666));
 }
 
 void TestShell::reopeningGivesAFreshWindow() {
