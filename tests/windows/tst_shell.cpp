@@ -324,7 +324,7 @@ void TestShell::windowReplacedInsideItsOwnHandler() {
         });
         Application->ProcessMessages();
         Fixture::FlushDeletes();
-        watch.holding = false;
+        watch.holding = false; // the outer handler's own return releases it
     });
     QVERIFY(hiddenInside);
     QCOMPARE(watch.heldBack, 0); // no release while a handler of the window ran
