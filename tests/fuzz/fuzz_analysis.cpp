@@ -1,13 +1,19 @@
 // The series analysis against a reference reading of the series done here on its own terms:
 // the text is split at every comma, each piece read as an integer, and every result field
 // recomputed by plain means (a 64-bit sum, trial division for primes).
+//
+// An input "*", r (two bytes, little-endian), text stands for the text written r times in a
+// row, up to 64 Ki characters: a few bytes then make a series of thousands of items, whose sum
+// leaves the 32-bit range. Any other input is the series itself.
 #include "common/numbers.h"
 #include "workshops/analysis.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 using SeriesAnalysis::Status;
@@ -15,6 +21,18 @@ using SeriesAnalysis::Status;
 namespace {
 
 const QString NoSuchNumbers = QStringLiteral("Нет таких чисел");
+
+// The series an input stands for: "*", r, text is the text r times over.
+QString Series(const uint8_t* data, size_t size) {
+    const auto text = [](const uint8_t* from, size_t n) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(from), qsizetype(n));
+    };
+    if (size < 3 || data[0] != '*')
+        return text(data, size);
+    const QString piece = text(data + 3, size - 3);
+    const qsizetype repeats = data[1] | data[2] << 8;
+    return piece.repeated(piece.isEmpty() ? 0 : std::min(repeats, (qsizetype(1) << 16) / piece.size()));
+}
 
 // Leading commas and one trailing comma are not items; every other piece between commas is.
 // Empty: only commas. nullopt: some piece is empty, no integer, or out of range.
@@ -84,7 +102,7 @@ void Check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = Series(data, size);
     bool empty = false;
     const std::optional<std::vector<int32_t>> reference = ReferenceItems(text, empty);
     const SeriesAnalysis::Answer answer = SeriesAnalysis::Analyse(text);
@@ -110,8 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<int32_t> odd = ReadList(r.odd);
     const std::vector<int32_t> negative = ReadList(r.negative);
     const std::vector<int32_t> positive = ReadList(r.positive);
-    Check(primes == Select(items, IsPrime));
-    Check(composites == Select(items, [](int32_t v) { return v > 1 && !IsPrime(v); }));
+    // Trial division once per value: a long series repeats its items.
+    std::unordered_map<int32_t, bool> known;
+    const auto isPrime = [&known](int32_t v) {
+        const auto [at, fresh] = known.try_emplace(v, false);
+        if (fresh)
+            at->second = IsPrime(v);
+        return at->second;
+    };
+    Check(primes == Select(items, isPrime));
+    Check(composites == Select(items, [&](int32_t v) { return v > 1 && !isPrime(v); }));
     Check(even == Select(items, [](int32_t v) { return v != 0 && v % 2 == 0; }));
     Check(odd == Select(items, [](int32_t v) { return v % 2 != 0; }));
     Check(negative == Select(items, [](int32_t v) { return v < 0; }));

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "lessons/calculator.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,37 @@ double Apply(const QString& op, double acc, double x) {
     if (op == u"/")
         return acc / x;
     return x;
+}
+
+// The result of a key that reads the display, computed in extended precision from the same
+// operands. A double result overflows only when the exact result reaches half a unit beyond
+// the largest double; extended precision has the range to hold such a result, and rounding
+// it there to 64 bits keeps it beyond the largest double. So an overflow reported for a
+// result within the double range shows here.
+long double ExactResult(int key, const State& before) {
+    const long double read = ToFloat(before.display);
+    if (std::fabs(read) > DBL_MAX)
+        return read; // no double holds the number on the display
+    const long double x = double(read);
+    const long double acc = before.accumulator;
+    switch (key) {
+    case Sqrt:
+        return std::sqrt(std::fabs(x));
+    case Sqr:
+        return x * x;
+    case Sign:
+        return -x;
+    default:
+        if (before.pending == u"+")
+            return acc + x;
+        if (before.pending == u"-")
+            return acc - x;
+        if (before.pending == u"*")
+            return acc * x;
+        if (before.pending == u"/")
+            return x == 0 ? 0 : acc / x;
+        return x;
+    }
 }
 
 const char* OperationCaption(int key) {
@@ -206,6 +238,7 @@ void CheckFailure(int key, const State& before, const std::exception& e) {
         Check(key == Sqrt && x && *x < 0);
     } else if (dynamic_cast<const EOverflow*>(&e)) {
         Check(Readable(before.display));
+        Check(std::fabs(ExactResult(key, before)) > DBL_MAX);
     } else {
         Check(false); // a division by zero shows its message; no other error is documented
     }

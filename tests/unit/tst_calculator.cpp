@@ -89,6 +89,7 @@ void TestCalculator::keySequences_data() {
     QTest::addColumn<QString>("error"); // raised by the last key, if any
 
     const QString fifteenZeros = QString(15, u'0').split(QString(), Qt::SkipEmptyParts).join(u' ');
+    const QString threeHundredOneZeros = QStringLiteral(" 0").repeated(301);
     const auto row = [](const char* name, QList<Step> steps, const QString& error = {}) {
         QTest::newRow(name) << steps << error;
     };
@@ -131,6 +132,8 @@ void TestCalculator::keySequences_data() {
     row("overflow by multiplying",
         {{"1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr * 1 0 0 0 0 0 0 0 Sqr Sqr Sqr Sqr Sqr =", "1E224"}},
         "Floating point overflow");
+    row("near the largest double is no overflow",
+        {{"1" + threeHundredOneZeros + " =", "1E301"}, {"* 1 0 0 0 0 0 0 0 =", "1E308"}});
     row("underflow is silent", {{"1 / 1 0 0 0 0 0 0 0 = Sqr Sqr Sqr Sqr Sqr", "1E-224"}, {"Sqr", "0"}});
     row("comma after scientific result", {{"1 0 0 0 0 0 0 0 Sqr Sqr ,", "1E28,"}, {"=", "1E28,"}},
         "'1E28,' is not a valid floating point value");

@@ -25,4 +25,11 @@ void Click(QAbstractButton* button) {
 
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+bool DeletionWatch::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::DeferredDelete || !holding)
+        return false;
+    ++heldBack;
+    return true;
+}
+
 } // namespace Fixture

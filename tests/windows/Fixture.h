@@ -25,6 +25,19 @@ void Click(QAbstractButton* button);
 // Runs every pending deferred deletion, as the event loop would between events.
 void FlushDeletes();
 
+// Holds back the deferred deletions of one window while `holding` and counts them: a window
+// released too early then fails the test instead of being destroyed under a handler of it
+// that still runs.
+class DeletionWatch : public QObject {
+public:
+    explicit DeletionWatch(QObject* window) { window->installEventFilter(this); }
+    bool holding = true;
+    int heldBack = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+};
+
 } // namespace Fixture
 
 #define ARIFMORA_TEST_MAIN(TestClass)                                                                                  \

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -50,6 +52,40 @@ int paintedPixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             n += image.pixel(x, y) != qRgb(255, 255, 255);
     return n;
+}
+
+// The first pixel of a figure that a drawing lacks, as "x,y", or an empty text when the
+// drawing holds the whole figure.
+QString missingFrom(const QImage& drawing, const QImage& figure) {
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x)
+            if (figure.pixel(x, y) != qRgb(255, 255, 255) && drawing.pixel(x, y) == qRgb(255, 255, 255))
+                return QString("%1,%2").arg(x).arg(y);
+    return {};
+}
+
+// Draws a triangle or a dragon (to 500, 500) of the given depth at top speed on a clean
+// surface, returns what it painted and wipes the surface again.
+QImage drawnAlone(TFractalForm* f, Mode mode, const QString& depth) {
+    choose(f, mode);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    (mode == Triangle ? f->edt4 : f->edt3)->setText(depth);
+    Fixture::Click(mode == Triangle ? f->SerpinskyButton : f->DragonButton);
+    const QImage figure = f->pb1->image().copy();
+    Fixture::Click(f->Cleaner);
+    return figure;
+}
+
+// What the screen shows of the paint box: the part of its window's backing store that it
+// has painted, in the paint box's own format.
+QImage onScreen(TPaintBox* box) {
+    const QPoint at = box->mapTo(box->window(), QPoint(0, 0));
+    return box->screen()
+        ->grabWindow(box->window()->winId(), at.x(), at.y(), box->width(), box->height())
+        .toImage()
+        .convertToFormat(box->image().format());
 }
 
 // Runs an action at every pass of event dispatch (so inside a drawing, after its steps)
@@ -104,6 +140,7 @@ private slots:
     void nestedPressesEachFinish();
     void nestingStopsAtItsBound();
     void windowReplacedWhileDragonDraws();
+    void replacedWindowTicksDuringItsDragon();
     void windowReplacedWhileTriangleDraws();
     void helpOpensAndReplacesHelpWindow();
     void flushesAtMostOncePerFrame();
@@ -508,42 +545,37 @@ void TestFractalForm::colourChangeTakesEffectDuringDragon() {
     QVERIFY(red > 500);
 }
 
-// A triangle press inside a running triangle (with a smaller depth) and a dragon press
-// inside that: each drawing finishes, the outer one at its own depth.
+// A triangle press inside a running triangle (with a smaller depth), then a dragon press
+// inside it: each inner drawing is whole when its press returns, and the outer one then
+// goes on to its own depth.
 void TestFractalForm::nestedPressesEachFinish() {
     TFractalForm* f = FractalForm;
-    choose(f, Triangle);
-    f->trckbr1->setValue(100);
-    f->edt4->setText("7");
-    Fixture::Click(f->SerpinskyButton);
-    const QImage alone = f->pb1->image().copy();
-    Fixture::Click(f->Cleaner);
+    const QImage outerAlone = drawnAlone(f, Triangle, "7");
+    const QImage innerAlone = drawnAlone(f, Triangle, "2");
+    const QImage dragonAlone = drawnAlone(f, Dragon, "6");
 
-    bool innerDone = false, dragonDone = false;
+    const QString notPressed = QStringLiteral("not pressed");
+    QString innerMissing = notPressed, dragonMissing = notPressed;
     AtEachDispatch nest([&](int pass) {
         if (pass == 20) {
             f->edt4->setText("2");
             Fixture::Click(f->SerpinskyButton);
-            innerDone = Drawing::TriangleDepth == 2;
+            innerMissing = missingFrom(f->pb1->image(), innerAlone);
         } else if (pass == 40) {
             choose(f, Dragon);
-            f->edt1->setText("500");
-            f->edt2->setText("500");
             f->edt3->setText("6");
             Fixture::Click(f->DragonButton);
-            dragonDone = true;
+            dragonMissing = missingFrom(f->pb1->image(), dragonAlone);
             choose(f, Triangle);
         }
         return pass < 40;
     });
+    choose(f, Triangle);
     f->edt4->setText("7");
     Fixture::Click(f->SerpinskyButton);
-    QVERIFY(innerDone && dragonDone);
-    const QImage& nested = f->pb1->image();
-    for (int y = 0; y < 577; ++y)
-        for (int x = 0; x < 577; ++x)
-            if (alone.pixel(x, y) != qRgb(255, 255, 255))
-                QVERIFY2(nested.pixel(x, y) != qRgb(255, 255, 255), qPrintable(QString("%1,%2").arg(x).arg(y)));
+    QCOMPARE(innerMissing, QString());
+    QCOMPARE(dragonMissing, QString());
+    QCOMPARE(missingFrom(f->pb1->image(), outerAlone), QString());
     QVERIFY(Fixture::TakeMessages().isEmpty());
 }
 
@@ -632,6 +664,51 @@ void TestFractalForm::windowReplacedWhileDragonDraws() {
     QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);
 }
 
+// The replaced window's own timer goes on ticking inside its dragon: every tick is a handler
+// of that window which returns while the drawing still runs. The window must outlive the
+// drawing all the same, with deferred deletions carried out at every step.
+void TestFractalForm::replacedWindowTicksDuringItsDragon() {
+    QPointer<TFractalForm> old = FractalForm;
+    choose(old, Square);
+    old->trckbr2->setValue(1000); // a tick every millisecond, eight levels
+    old->edt1->setText("288");
+    old->edt2->setText("288");
+    old->edt3->setText("300");
+    Fixture::Click(old->KvadratButton);
+    choose(old, Dragon);
+    old->trckbr1->setValue(99); // a millisecond's pause per step, far longer than the square
+    old->edt1->setText("500");
+    old->edt2->setText("500");
+    old->edt3->setText("14");
+
+    bool replaced = false;
+    int ticksAfterReplacement = 0;
+    QObject scope;
+    QObject::connect(old->tmr1, &QTimer::timeout, &scope, [&] { ticksAfterReplacement += replaced; });
+    Fixture::DeletionWatch watch(old);
+    AtEachDispatch replace([&](int) {
+        Fixture::FlushDeletes();
+        if (watch.heldBack > 0) {
+            Drawing::StopRequested = true; // released under its own drawing: fails below
+            return false;
+        }
+        if (!replaced) {
+            openWindow();
+            replaced = true;
+        } else if (!old->tmr1->isActive()) {
+            Drawing::StopRequested = true; // the square is done; the dragon need not go on
+            return false;
+        }
+        return true;
+    });
+    Fixture::Click(old->DragonButton);
+    watch.holding = false;
+    QCOMPARE(watch.heldBack, 0);
+    QVERIFY(ticksAfterReplacement > 0);
+    Fixture::FlushDeletes();
+    QVERIFY(!old); // released once its drawing returned
+}
+
 // The triangle goes on painting on whichever window is current.
 void TestFractalForm::windowReplacedWhileTriangleDraws() {
     QPointer<TFractalForm> old = FractalForm;
@@ -672,21 +749,27 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     f->edt1->setText("500");
     f->edt2->setText("500");
     f->edt3->setText("16");
+    const int before = f->pb1->flushCount();
     int flushesDuring = 0;
     AtEachDispatch watch([&](int pass) {
-        flushesDuring = f->pb1->flushCount();
-        return pass < 100000;
+        flushesDuring = f->pb1->flushCount() - before;
+        // However quick the machine, the drawing is held (a millisecond a step, for at most
+        // two seconds) until the screen has shown part of it.
+        if (flushesDuring == 0 && pass < 2000)
+            QThread::msleep(1);
+        return true;
     });
-    const int before = f->pb1->flushCount();
     QElapsedTimer clock;
     clock.start();
     Fixture::Click(f->DragonButton);
     const qint64 ms = clock.elapsed();
     const int flushes = f->pb1->flushCount() - before;
+    QVERIFY(flushesDuring > 0); // shown while still drawing
+    // Flushes are at least a frame apart, so their number is bounded by the time taken; a
+    // slower run only allows more of them, never lets a flush per segment pass.
     QVERIFY2(flushes <= ms / 16 + 2, qPrintable(QString("%1 flushes in %2 ms").arg(flushes).arg(ms)));
-    if (ms > 50)
-        QVERIFY(flushesDuring > before);        // shown while still drawing
-    QTRY_VERIFY(f->pb1->flushCount() > before); // the end of the drawing reaches the screen
+    // The end of the drawing reaches the screen.
+    QTRY_COMPARE(onScreen(f->pb1), f->pb1->image());
 }
 
 void TestFractalForm::stormsDuringDrawing_data() {
@@ -768,10 +851,11 @@ void TestFractalForm::stormsDuringDrawing() {
         }
         return ++actions < 60;
     });
-    QElapsedTimer clock;
-    clock.start();
     Fixture::Click(outer == Dragon ? first->DragonButton : first->SerpinskyButton);
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(storm.passes() > 0);
+    // Every drawing, nested ones included, has returned with the outer press.
+    for (TFractalForm* w : GeneralFORM->findChildren<TFractalForm*>())
+        QVERIFY(!w->isRunningHandler());
     // Let square ticks started by the storm run out.
     FractalForm->Run([] { Drawing::StopRequested = true; });
     QCoreApplication::processEvents();
@@ -781,8 +865,9 @@ void TestFractalForm::stormsDuringDrawing() {
     FractalHelp->Close();
 }
 
-// "Выход из программы" pressed while a slow dragon is drawn: the drawing returns at once
-// instead of pausing 99 ms after each of thousands of steps.
+// "Выход из программы" pressed while a slow dragon is drawn: the drawing returns at once,
+// without another pause or event dispatch, instead of pausing 99 ms after each step still
+// open.
 void TestFractalForm::programExitStopsDrawingAtOnce() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
@@ -790,17 +875,23 @@ void TestFractalForm::programExitStopsDrawingAtOnce() {
     f->edt1->setText("500");
     f->edt2->setText("500");
     f->edt3->setText("17");
+    int exitPass = 0, returnPass = 0;
     AtEachDispatch exitAt([&](int pass) {
-        if (pass < 3)
-            return true;
-        GeneralFORM->Run([] { GeneralFORM->ExitClick(); });
-        return false;
+        if (pass == 3) {
+            GeneralFORM->Run([] { GeneralFORM->ExitClick(); });
+            exitPass = pass;
+        } else if (exitPass) {
+            Drawing::StopRequested = true; // a drawing that goes on is ended here, and fails below
+        }
+        return true;
     });
-    QElapsedTimer clock;
-    clock.start();
+    // Runs right after the press's own handler, before the test's click returns.
+    QObject scope;
+    QObject::connect(f->DragonButton, &QPushButton::clicked, &scope, [&] { returnPass = exitAt.passes(); });
     Fixture::Click(f->DragonButton);
     QVERIFY(Application->Terminated());
-    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(exitPass, 3);
+    QCOMPARE(returnPass, exitPass); // no event dispatched after the exit
 }
 
 ARIFMORA_TEST_MAIN(TestFractalForm)

@@ -19,8 +19,10 @@
 #include "workshops/PrimesForm.h"
 
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -106,6 +108,44 @@ QPushButton* closeButtonOf(TForm* form) {
 
 int liveWindows() { return GeneralFORM->findChildren<TForm*>(Qt::FindDirectChildrenOnly).size(); }
 
+// What a real message box showed while it was open.
+struct SeenBox {
+    int shown = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons standardButtons;
+    int buttons = 0;
+};
+
+// Runs an action with no message sink installed, so that the program shows its real modal
+// boxes; each box is read while it is open and closed with its first button.
+SeenBox showReal(const std::function<void()>& action) {
+    SeenBox seen;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++seen.shown;
+        seen.icon = box->icon();
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.standardButtons = box->standardButtons();
+        seen.buttons = int(box->buttons().size());
+        if (box->buttons().isEmpty())
+            box->done(0);
+        else
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    });
+    watch.start();
+    const MessageSink recording = SetMessageSink({});
+    action();
+    SetMessageSink(recording);
+    return seen;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Current)
@@ -130,6 +170,7 @@ private slots:
     void lateStartUpWindowsReplaceNoCurrentOne();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
+    void realMessageBoxes();
     void exitEndsTheProgram();
 };
 
@@ -249,8 +290,9 @@ void TestShell::openEverySection() {
     QFETCH(QSize, size);
 
     QPointer<TForm> before = current();
-    press(path);
+    press(path.mid(0, path.size() - 1)); // the switching buttons
     const QStringList panels = visiblePanels();
+    press({path.last()}); // the opening button
     TForm* opened = current();
     QVERIFY(opened != before);
     QVERIFY(opened->isVisible());
@@ -342,22 +384,27 @@ void TestShell::enterPressesTheFocusedButton() {
 void TestShell::windowReplacedInsideItsOwnHandler() {
     press({"NumberV", "Button2", "Primes", "Button7"});
     QPointer<TForm> running = PrimesForm;
-    bool aliveInside = false;
+    Fixture::DeletionWatch watch(running);
+    bool hiddenInside = false;
     running->Run([&] {
         GeneralFORM->Button7Click(); // replaces this very window
         for (int i = 0; i < 5; ++i) {
             Application->ProcessMessages();
             Fixture::FlushDeletes();
         }
-        aliveInside = !running.isNull() && !running->isVisible();
-        // Nested handlers of the replaced window also keep it alive.
+        hiddenInside = !running->isVisible();
+        // Nested handlers of the replaced window also keep it alive: when one of them
+        // returns, the outer one still runs.
         running->Run([&] {
             Application->ProcessMessages();
             Fixture::FlushDeletes();
         });
-        aliveInside = aliveInside && !running.isNull();
+        Application->ProcessMessages();
+        Fixture::FlushDeletes();
+        watch.holding = false; // the outer handler's own return releases it
     });
-    QVERIFY(aliveInside);
+    QVERIFY(hiddenInside);
+    QCOMPARE(watch.heldBack, 0); // no release while a handler of the window ran
     QVERIFY(PrimesForm != running);
     Application->ProcessMessages();
     Fixture::FlushDeletes();
@@ -402,10 +449,14 @@ void TestShell::handlerErrorsAreReported_data() {
                                     << "Done.";
     QTest::newRow("exclamation kept") << "Stop!"
                                       << "Stop!";
-    QTest::newRow("closing quote kept") << "'' is not"
-                                        << "'' is not.";
+    QTest::newRow("letter after quotes gets a full stop") << "'' is not"
+                                                          << "'' is not.";
+    QTest::newRow("closing quote kept") << "'x'"
+                                        << "'x'";
     QTest::newRow("bracket kept") << "(x)"
                                   << "(x)";
+    QTest::newRow("slash, just after the full stop, gets one") << "a/"
+                                                               << "a/.";
     QTest::newRow("cyrillic letter") << "Ошибка"
                                      << "Ошибка.";
 }
@@ -430,6 +481,36 @@ void TestShell::handlerErrorsAreReported() {
     QCOMPARE(messages[0].kind, MessageKind::Error);
     QCOMPARE(messages[0].text, shown);
     Click(closeButtonOf(FibonachiForm));
+}
+
+// The boxes themselves, as the pupil sees them: an error that a handler of the lesson does
+// not catch, and a complaint of the fractal window.
+void TestShell::realMessageBoxes() {
+    press({"NumberV", "Calku"});
+    const auto key = [](const char* name) { Click(Form666->findChild<QPushButton*>(name)); };
+    key("Digit4");
+    key("Button2");                                          // -/+
+    const SeenBox error = showReal([&] { key("Button1"); }); // sqrt of -4
+    QCOMPARE(error.shown, 1);
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.caption, title);
+    QCOMPARE(error.text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(error.buttons, 1);
+    QCOMPARE(error.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(Form666->Edit1->text(), QStringLiteral("-4")); // and the window goes on
+    Click(closeButtonOf(Form666));
+
+    press({"NumberV", "Button4", "Frakt"});
+    Click(FractalForm->rb1);
+    const SeenBox complaint = showReal([] { Click(FractalForm->KvadratButton); }); // no x typed
+    QCOMPARE(complaint.shown, 1);
+    QCOMPARE(complaint.icon, QMessageBox::NoIcon);
+    QCOMPARE(complaint.caption, title);
+    QCOMPARE(complaint.text, QStringLiteral("Вводите только целые числа")); // no full stop added
+    QCOMPARE(complaint.buttons, 1);
+    QCOMPARE(complaint.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    Click(closeButtonOf(FractalForm));
+    QVERIFY(Fixture::TakeMessages().isEmpty()); // neither went to the recording sink
 }
 
 void TestShell::exitEndsTheProgram() {
