@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 
@@ -23,6 +24,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QPixmapCache::setCacheLimit(0);
     setQuitOnLastWindowClosed(false);
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallAccessibility();
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(QLatin1String(size)));
