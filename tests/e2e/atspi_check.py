@@ -285,6 +285,14 @@ def main():
     heard("object:text-changed:insert", "Длинна", "6,283185307")
     close(pi, "Закрыть окно")
 
+    fibonacci = open_from_menu(main_window, [sections, "Ряд Фибоначчи"], TITLE + " - Числа Фибоначчи")
+    choose(fibonacci, "Найти число по позиции в ряду ")
+    type_into(fibonacci, "Число", "5")
+    del events[:]
+    press(fibonacci, "Найти")
+    heard("object:text-changed:insert", "Ответ системы", "8")
+    close(fibonacci, "Закрыть окно")
+
     analysis = open_from_menu(main_window, [sections, "Анализ числового ряда"], "Анализ числового ряда")
     type_into(analysis, "Введите ряд целочисленных числел через запятую (Пример : 2,5,100,254)", "2,5,100,254")
     press(analysis, "Начать Анализ")
