@@ -99,6 +99,7 @@ private slots:
     void radioButtonsActWhenToggled();
     void tabOrderFollowsTheDesignOrReadingOrder_data();
     void tabOrderFollowsTheDesignOrReadingOrder();
+    void tabKeyReachesEveryShownControl();
     void focusIsVisible_data();
     void focusIsVisible();
 };
@@ -288,6 +289,36 @@ void TestAccessibility::tabOrderFollowsTheDesignOrReadingOrder() {
     QCOMPARE(chain, order);
 }
 
+// With the keyboard alone: Tab visits every control in sight once, in order, entering the
+// radio buttons at the checked one and leaving a memo instead of typing a tab into it; the
+// arrow keys choose among the radio buttons.
+void TestAccessibility::tabKeyReachesEveryShownControl() {
+    openFromMenu(GeneralFORM->Button7);
+    QVERIFY(QTest::qWaitForWindowActive(PrimesForm));
+    QTest::keyClick(PrimesForm->RadioButton1, Qt::Key_Space);
+    QTest::keyClicks(PrimesForm->Edit1, "97");
+    QTest::keyClick(PrimesForm->DetermineButton, Qt::Key_Space);
+    QVERIFY(PrimesForm->MemoPrimes->isVisible());
+    PrimesForm->RadioButton1->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(QApplication::focusWidget());
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited,
+             (QStringList{"RadioButton1", "Edit1", "DetermineButton", "MemoPrimes", "Button2", "RadioButton1"}));
+    QCOMPARE(PrimesForm->MemoPrimes->toPlainText(), QStringLiteral("ДА"));
+    PrimesForm->RadioButton1->setFocus(Qt::TabFocusReason);
+    for (QRadioButton* next : {PrimesForm->RadioButton2, PrimesForm->RadioButton3, PrimesForm->RadioButton4}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(next->isChecked());
+    }
+    QVERIFY(PrimesForm->Button4->isVisible()); // the mode of the last one
+    PrimesForm->Close();
+}
+
 void TestAccessibility::focusIsVisible_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -320,11 +351,16 @@ void TestAccessibility::focusIsVisible() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, other);
+    const QHash<QString, QPushButton*> opener{{"PrimesForm", GeneralFORM->Button7},
+                                              {"Analiz", GeneralFORM->AnalizButton},
+                                              {"FibonachiForm", GeneralFORM->Fibonachi},
+                                              {"FractalForm", GeneralFORM->Frakt},
+                                              {"Form666", GeneralFORM->Calku}};
+    openFromMenu(opener.value(window));
     TForm* form = windowNamed(window);
     for (QWidget* w : form->findChildren<QWidget*>())
         if (w->parentWidget() == form)
             w->show(); // whatever the mode, every control in sight
-    form->Show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QWidget* widget = form->findChild<QWidget*>(control);
     QWidget* elsewhere = form->findChild<QWidget*>(other);
@@ -336,6 +372,7 @@ void TestAccessibility::focusIsVisible() {
     QTRY_VERIFY(widget->hasFocus());
     const QImage with = widget->grab().toImage();
     QVERIFY2(with != without, "the focus leaves no mark");
+    form->Close();
 }
 
 ARIFMORA_TEST_MAIN(TestAccessibility)
