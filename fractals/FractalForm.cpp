@@ -4,6 +4,7 @@
 #include "pages/FractalHelp.h"
 
 #include <QThread>
+#include <utility>
 
 TFractalForm* FractalForm = nullptr;
 
@@ -13,6 +14,12 @@ const char* const NotAnInteger = "Вводите только целые чис�
 const char* const TooSmall = "При данном значении программа выполниться некорректно";
 const char* const TooLargeSquare = "При данном значении вы не увидите фрактала";
 const char* const TooLong = "При данном значении программа будет выполняться очень долго";
+
+// What the drawing surface tells assistive technology: which figure with which values, and
+// whether it is still being drawn. Set when a drawing starts and when it ends, never per step.
+const char* const BlankSurface = "Чистая поверхность: фрактал ещё не нарисован.";
+const char* const BeingDrawn = "; рисуется.";
+const char* const Finished = "; готово.";
 
 TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; }
 
@@ -75,9 +82,9 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     setupUi(this);
     FinishSetup();
 
-    Bind(rb1, &QRadioButton::clicked, &TFractalForm::rb1Click);
-    Bind(rb2, &QRadioButton::clicked, &TFractalForm::rb2Click);
-    Bind(rb3, &QRadioButton::clicked, &TFractalForm::rb3Click);
+    bindMode(rb1, &TFractalForm::rb1Click);
+    bindMode(rb2, &TFractalForm::rb2Click);
+    bindMode(rb3, &TFractalForm::rb3Click);
     Bind(KvadratButton, &QPushButton::clicked, &TFractalForm::KvadratButtonClick);
     Bind(SerpinskyButton, &QPushButton::clicked, &TFractalForm::SerpinskyButtonClick);
     Bind(DragonButton, &QPushButton::clicked, &TFractalForm::DragonButtonClick);
@@ -91,6 +98,27 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     tmr1->setObjectName(QStringLiteral("tmr1"));
     Bind(tmr1, &QTimer::timeout, &TFractalForm::Draw);
     tmr1->start(1000);
+    pb1->setAccessibleDescription(QString::fromUtf8(BlankSurface));
+}
+
+void TFractalForm::bindMode(QRadioButton* radio, void (TFractalForm::*handler)()) {
+    // A radio button acts when it becomes checked: clicked, chosen with the arrow keys, or
+    // toggled by assistive technology. Checking the checked one again changes nothing.
+    Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
+        if (radio->isChecked())
+            (this->*handler)();
+    });
+}
+
+void TFractalForm::drawingStarted(const QString& figure) {
+    pb1->setAccessibleDescription(figure + QString::fromUtf8(BeingDrawn));
+}
+
+void TFractalForm::drawingFinished(const QString& figure) {
+    // A stopped drawing is not finished, and a drawing that another one started inside it has
+    // taken over the surface's description.
+    if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + QString::fromUtf8(BeingDrawn))
+        pb1->setAccessibleDescription(figure + QString::fromUtf8(Finished));
 }
 
 void TFractalForm::switchMode(Mode mode) {
@@ -101,6 +129,8 @@ void TFractalForm::switchMode(Mode mode) {
     for (QWidget* w : {static_cast<QWidget*>(lbl4), static_cast<QWidget*>(edt1), static_cast<QWidget*>(lbl5),
                        static_cast<QWidget*>(edt2), static_cast<QWidget*>(edt3)})
         w->setVisible(!triangle);
+    if (!triangle) // edt3 holds the size of a square or the detail of a dragon
+        edt3->setAccessibleName((dragon ? Label1 : lbl8)->text());
     edt4->setVisible(triangle);
     lbl7->setVisible(true);
     trckbr1->setVisible(!square);
@@ -156,6 +186,9 @@ void TFractalForm::KvadratButtonClick() {
     Drawing::StopRequested = false;
     Drawing::SquareTable[1] = {x, y, true};
     Drawing::HalfSize = size;
+    m_square =
+        QStringLiteral("Квадрат: координата 1 — %1, координата 2 — %2, размер фрактала %3").arg(x).arg(y).arg(size);
+    drawingStarted(m_square);
     if (!tmr1->isActive())
         tmr1->start();
 }
@@ -168,8 +201,11 @@ void TFractalForm::Draw() {
         m_canvas.SetPenColor(colorOf(clrbx1));
         SquareStep(m_canvas);
     }
-    if (Drawing::HalfSize <= 1)
+    if (Drawing::HalfSize <= 1) {
         tmr1->stop();
+        if (!m_square.isEmpty())
+            drawingFinished(std::exchange(m_square, QString()));
+    }
 }
 
 void TFractalForm::SerpinskyButtonClick() {
@@ -190,10 +226,13 @@ void TFractalForm::SerpinskyButtonClick() {
 
     // The drawing keeps the depth it started with: a press nested inside it may store
     // another TriangleDepth, and the running drawing must still reach its own leaves.
+    const QString figure = QStringLiteral("Треугольник Серпинского: степень числа повторений %1").arg(depth);
+    drawingStarted(figure);
     CurrentWindowHost host;
     const Drawing::TTriangleCorners c = Drawing::TriangleCorners;
     const RunningDrawing running;
     SerpinskyStep(host, 0, depth, c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y);
+    drawingFinished(figure);
 }
 
 void TFractalForm::DragonButtonClick() {
@@ -209,7 +248,11 @@ void TFractalForm::DragonButtonClick() {
     if (k > 17)
         return reject(edt3, TooLong);
     const RunningDrawing running;
+    const QString figure =
+        QStringLiteral("Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3").arg(x2).arg(y2).arg(k);
+    drawingStarted(figure);
     Paint(100, 200, x2, y2, k);
+    drawingFinished(figure);
 }
 
 void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t k) {
@@ -220,6 +263,8 @@ void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 void TFractalForm::CleanerClick() {
     pb1->Clear();
     Drawing::StopRequested = true;
+    m_square.clear();
+    pb1->setAccessibleDescription(QString::fromUtf8(BlankSurface));
 }
 
 void TFractalForm::btn2Click() {

@@ -51,13 +51,18 @@ private:
     };
 
     enum class Mode { Square, Triangle, Dragon };
+    void bindMode(QRadioButton* radio, void (TFractalForm::*handler)());
     void switchMode(Mode mode);
+    // The drawing surface's description follows a drawing from its start to its end.
+    void drawingStarted(const QString& figure);
+    void drawingFinished(const QString& figure);
     // Reads an integer field; a text that is not one is complained about and emptied.
     bool readField(QLineEdit* edit, std::int32_t& value);
     // Complains about a value out of range and empties its field.
     void reject(QLineEdit* edit, const char* message);
 
     BoxCanvas m_canvas{pb1};
+    QString m_square; // the square drawing that this window's timer is drawing, if any
 };
 
 extern TFractalForm* FractalForm;

@@ -28,7 +28,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void changed();
+    // Tells assistive technology how the text changed from previous.
+    void announce(const QString& previous);
     // The end of the text that fits into width pixels: what the box shows of a long number,
     // so that the digit just typed is always in sight.
     QStringView visibleTail(int width) const;

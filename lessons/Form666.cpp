@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "lessons/calculator.h"
+#include "toolkit/Accessibility.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +12,8 @@ TForm666* Form666 = nullptr;
 
 // One row per calculator key, in tab order. A size of 0 × 0 is the usual 50 × 40; a font size
 // of 0 is the window's bold font. "typed" lists the characters that press the key; "keys" says
-// whether characters typed while the key has the focus reach the calculator at all.
+// whether characters typed while the key has the focus reach the calculator at all; "spoken" is
+// the name a screen reader gives a key whose caption is a symbol (none: the caption itself).
 struct TForm666::KeyDesign {
     const char* name;
     const char16_t* caption;
@@ -20,30 +22,31 @@ struct TForm666::KeyDesign {
     KeyHandler click;
     const char16_t* typed;
     bool keys;
+    const char16_t* spoken;
 };
 
 const TForm666::KeyDesign TForm666::Keypad[] = {
-    {"Digit1", u"1", 560, 64, 0, 0, 0, &TForm666::DigitClick, u"1", true},
-    {"Digit2", u"2", 608, 64, 0, 0, 0, &TForm666::DigitClick, u"2", true},
-    {"Digit3", u"3", 656, 64, 0, 0, 0, &TForm666::DigitClick, u"3", true},
-    {"Digit4", u"4", 560, 104, 0, 0, 0, &TForm666::DigitClick, u"4", true},
-    {"Digit5", u"5", 608, 104, 0, 0, 0, &TForm666::DigitClick, u"5", true},
-    {"Digit6", u"6", 656, 104, 0, 0, 0, &TForm666::DigitClick, u"6", true},
-    {"Digit7", u"7", 560, 144, 0, 0, 0, &TForm666::DigitClick, u"7", true},
-    {"Digit8", u"8", 608, 144, 0, 0, 0, &TForm666::DigitClick, u"8", true},
-    {"Digit9", u"9", 656, 144, 0, 0, 0, &TForm666::DigitClick, u"9", true},
-    {"Digit0", u"0", 704, 144, 0, 0, 0, &TForm666::DigitClick, u"0", true},
-    {"Zap", u",", 704, 104, 0, 0, 0, &TForm666::ZapClick, u",.", true},
-    {"Button12", u"+", 704, 24, 0, 0, 0, &TForm666::ActionClick, u"+", true},
-    {"Button13", u"-", 752, 104, 0, 0, 0, &TForm666::ActionClick, u"-", true},
-    {"Button14", u"*", 752, 64, 0, 0, 0, &TForm666::ActionClick, u"*", true},
-    {"Button15", u"/", 752, 24, 0, 0, 0, &TForm666::ActionClick, u"/", true},
-    {"Button16", u"=", 752, 144, 0, 0, 0, &TForm666::ActionClick, u"\r", true},
-    {"Button17", u"C", 704, 64, 0, 0, 0, &TForm666::ZeroClick, u"", true},
-    {"Button1", u"sqrt", 560, 24, 0, 0, 16, &TForm666::Button1Click, u"", true},
-    {"Button2", u"-/+", 656, 24, 49, 41, 0, &TForm666::Button2Click, u"", false},
-    {"Button3", u"Выход", 560, 184, 241, 41, 0, &TForm666::Button3Click, u"", false},
-    {"btn2", u"Sqr", 608, 24, 49, 41, 17, &TForm666::btn2Click, u"", false},
+    {"Digit1", u"1", 560, 64, 0, 0, 0, &TForm666::DigitClick, u"1", true, u""},
+    {"Digit2", u"2", 608, 64, 0, 0, 0, &TForm666::DigitClick, u"2", true, u""},
+    {"Digit3", u"3", 656, 64, 0, 0, 0, &TForm666::DigitClick, u"3", true, u""},
+    {"Digit4", u"4", 560, 104, 0, 0, 0, &TForm666::DigitClick, u"4", true, u""},
+    {"Digit5", u"5", 608, 104, 0, 0, 0, &TForm666::DigitClick, u"5", true, u""},
+    {"Digit6", u"6", 656, 104, 0, 0, 0, &TForm666::DigitClick, u"6", true, u""},
+    {"Digit7", u"7", 560, 144, 0, 0, 0, &TForm666::DigitClick, u"7", true, u""},
+    {"Digit8", u"8", 608, 144, 0, 0, 0, &TForm666::DigitClick, u"8", true, u""},
+    {"Digit9", u"9", 656, 144, 0, 0, 0, &TForm666::DigitClick, u"9", true, u""},
+    {"Digit0", u"0", 704, 144, 0, 0, 0, &TForm666::DigitClick, u"0", true, u""},
+    {"Zap", u",", 704, 104, 0, 0, 0, &TForm666::ZapClick, u",.", true, u"Запятая"},
+    {"Button12", u"+", 704, 24, 0, 0, 0, &TForm666::ActionClick, u"+", true, u"Плюс"},
+    {"Button13", u"-", 752, 104, 0, 0, 0, &TForm666::ActionClick, u"-", true, u"Минус"},
+    {"Button14", u"*", 752, 64, 0, 0, 0, &TForm666::ActionClick, u"*", true, u"Умножить"},
+    {"Button15", u"/", 752, 24, 0, 0, 0, &TForm666::ActionClick, u"/", true, u"Разделить"},
+    {"Button16", u"=", 752, 144, 0, 0, 0, &TForm666::ActionClick, u"\r", true, u"Равно"},
+    {"Button17", u"C", 704, 64, 0, 0, 0, &TForm666::ZeroClick, u"", true, u"Сброс"},
+    {"Button1", u"sqrt", 560, 24, 0, 0, 16, &TForm666::Button1Click, u"", true, u"Квадратный корень"},
+    {"Button2", u"-/+", 656, 24, 49, 41, 0, &TForm666::Button2Click, u"", false, u"Сменить знак"},
+    {"Button3", u"Выход", 560, 184, 241, 41, 0, &TForm666::Button3Click, u"", false, u""},
+    {"btn2", u"Sqr", 608, 24, 49, 41, 17, &TForm666::btn2Click, u"", false, u"Квадрат"},
 };
 
 TForm666::TForm666(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
@@ -76,6 +79,8 @@ void TForm666::setupKeys() {
         key->setGeometry(design.left, design.top, design.width ? design.width : 50, design.height ? design.height : 40);
         if (design.pixelSize)
             key->setProperty("pixelSize", design.pixelSize);
+        if (*design.spoken)
+            key->setAccessibleName(QString::fromUtf16(design.spoken));
         const KeyHandler click = design.click;
         Bind(key, &QPushButton::clicked, [this, key, click] { (this->*click)(key); });
         for (const char16_t* c = design.typed; *c; ++c)
@@ -201,23 +206,29 @@ namespace {
 const QString WrongAnswer = QStringLiteral("Вы произвели неправильный подсчёт");
 }
 
-void TForm666::checkAnswer(int32_t expected, int nextStage) {
-    if (ToInteger(edt1->text()) == expected)
+// A right answer is announced by the first line that it brings up: the next exercise, or the
+// closing "Ваши расчёты верны!". A wrong one by its message box.
+void TForm666::checkAnswer(int32_t expected, int nextStage, QLabel* firstLine) {
+    if (ToInteger(edt1->text()) == expected) {
         setStage(nextStage);
-    else
+        AnnounceResult(firstLine);
+    } else {
         ShowMessage(WrongAnswer);
+    }
 }
 
-void TForm666::btn1Click() { checkAnswer(87654321, 2); }
-void TForm666::btn4Click() { checkAnswer(99999999, 3); }
-void TForm666::btn5Click() { checkAnswer(123456789, 4); }
+void TForm666::btn1Click() { checkAnswer(87654321, 2, lbl7); }
+void TForm666::btn4Click() { checkAnswer(99999999, 3, lbl10); }
+void TForm666::btn5Click() { checkAnswer(123456789, 4, lbl6); }
 
 void TForm666::btn7Click() {
     // The second box is read only when the first one is right.
-    if (ToFloat(edt2->text()) == 1500000 && ToFloat(edt3->text()) == 10737418)
+    if (ToFloat(edt2->text()) == 1500000 && ToFloat(edt3->text()) == 10737418) {
         setStage(5);
-    else
+        AnnounceResult(lbl20);
+    } else {
         ShowMessage(WrongAnswer);
+    }
 }
 
 void TForm666::btn3Click() { setStage(1); }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <cstdint>
 
+class QLabel;
 class QPushButton;
 
 class TForm666 : public TForm, public Ui::TForm666 {
@@ -53,7 +54,7 @@ private:
     void lessonTextOnTop();
     void setupTabOrder();
     void changeDisplay(const std::function<void(QString&)>& routine);
-    void checkAnswer(int32_t expected, int nextStage);
+    void checkAnswer(int32_t expected, int nextStage, QLabel* firstLine);
     void setStage(int stage);
 
     QPushButton* Button16 = nullptr; // "=", pressed when a lesson window is created

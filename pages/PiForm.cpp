@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "pages/circle.h"
+#include "toolkit/Accessibility.h"
 
 TPiForm* PiForm = nullptr;
 
@@ -25,4 +26,6 @@ void TPiForm::Button2Click() {
     const Circle circle = CircleByRadius(*radius);
     Edit3->setText(FormatDisplay(circle.area));
     Edit4->setText(FormatDisplay(circle.length));
+    AnnounceResult(Edit3);
+    AnnounceResult(Edit4);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 
@@ -63,6 +64,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QPixmapCache::setCacheLimit(0);
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
+    InstallAccessibility();
     // The icon theme's files, so that a title bar, a task switcher and a dense screen each
     // get a size drawn for them.
     QIcon icon;

@@ -20,6 +20,7 @@ void deliver(MessageKind kind, const QString& text) {
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, TApplication::Title(),
                     text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setAccessibleDescription(text); // a screen reader reads it with the box's caption
     box.exec();
 }
 

@@ -101,6 +101,10 @@ void TForm::Show() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it has no stacking order
         raise();
     activateWindow();
+    // The style marks the focused control only once the keyboard has moved the focus in the
+    // window (showing the window forgets that); a pupil working with the keyboard alone must
+    // see from the start where the focus is.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!focusWidget())
         focusFirstControl();
 }

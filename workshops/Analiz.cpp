@@ -1,5 +1,6 @@
 #include "workshops/Analiz.h"
 
+#include "toolkit/Accessibility.h"
 #include "workshops/analysis.h"
 
 #include <utility>
@@ -46,6 +47,8 @@ void TAnaliz::Button1Click() {
         edit->setCursorPosition(0); // a long list shows its beginning, as a written field does
     }
     showResults(true);
+    for (const auto& field : fields)
+        AnnounceResult(field.first);
 }
 
 void TAnaliz::Button3Click() {

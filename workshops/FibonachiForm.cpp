@@ -1,5 +1,6 @@
 #include "workshops/FibonachiForm.h"
 
+#include "toolkit/Accessibility.h"
 #include "workshops/fibonacci.h"
 
 #include <QStringList>
@@ -18,7 +19,8 @@ TFibonachiForm::TFibonachiForm(QWidget* parent) : TForm(parent, Placement::Scree
     Bind(Edit1, &QLineEdit::returnPressed, &TFibonachiForm::Edit1Enter);
 }
 
-void TFibonachiForm::enterMode(QPushButton* action) {
+void TFibonachiForm::enterMode(QPushButton* action, QLabel* hint) {
+    Edit1->setAccessibleDescription(hint->text()); // what the chosen mode asks for
     Button2->setVisible(action == Button2);
     FindButton->setVisible(action == FindButton);
     Edit1->show();
@@ -26,10 +28,10 @@ void TFibonachiForm::enterMode(QPushButton* action) {
     FebonachiEdit->clear(); // emptied, but a shown memo stays shown
 }
 
-void TFibonachiForm::RadioButton1Click() { enterMode(Button2); } // the typed number stays
+void TFibonachiForm::RadioButton1Click() { enterMode(Button2, Label3); } // the typed number stays
 
 void TFibonachiForm::RadioButton2Click() {
-    enterMode(FindButton);
+    enterMode(FindButton, Label4);
     Edit1->clear();
 }
 
@@ -44,6 +46,7 @@ void TFibonachiForm::Button2Click() {
         lines.append(QString::number(s));
     FebonachiEdit->setPlainText(lines.join(u'\n'));
     FebonachiEdit->show();
+    AnnounceResult(FebonachiEdit);
 }
 
 void TFibonachiForm::FindButtonClick() {
@@ -54,6 +57,7 @@ void TFibonachiForm::FindButtonClick() {
     }
     FebonachiEdit->show();
     FebonachiEdit->setPlainText(QString::number(Fibonacci::NumberAt(*n)));
+    AnnounceResult(FebonachiEdit);
 }
 
 void TFibonachiForm::Button4Click() {

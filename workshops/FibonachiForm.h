@@ -21,7 +21,7 @@ public:
 
 private:
     void bindMode(QRadioButton* radio, void (TFibonachiForm::*handler)());
-    void enterMode(QPushButton* action);
+    void enterMode(QPushButton* action, QLabel* hint);
 };
 
 extern TFibonachiForm* FibonachiForm;

@@ -1,5 +1,6 @@
 #include "workshops/PrimesForm.h"
 
+#include "toolkit/Accessibility.h"
 #include "workshops/primes.h"
 
 TPrimesForm* PrimesForm = nullptr;
@@ -19,19 +20,20 @@ TPrimesForm::TPrimesForm(QWidget* parent) : TForm(parent, Placement::ScreenCente
     Bind(Edit1, &QLineEdit::returnPressed, &TPrimesForm::Edit1Enter);
 }
 
-void TPrimesForm::enterMode(QPushButton* action) {
+void TPrimesForm::enterMode(QPushButton* action, QLabel* hint) {
     Edit1->show();
     Edit1->clear();
-    MemoPrimes->hide(); // its lines stay until the next answer replaces them
+    Edit1->setAccessibleDescription(hint->text()); // what the chosen mode asks for
+    MemoPrimes->hide();                            // its lines stay until the next answer replaces them
     Image2->hide();
     for (QPushButton* button : {DetermineButton, FindButton, Button1, Button4})
         button->setVisible(button == action);
 }
 
-void TPrimesForm::RadioButton1Click() { enterMode(DetermineButton); }
-void TPrimesForm::RadioButton2Click() { enterMode(FindButton); }
-void TPrimesForm::RadioButton3Click() { enterMode(Button1); }
-void TPrimesForm::RadioButton4Click() { enterMode(Button4); }
+void TPrimesForm::RadioButton1Click() { enterMode(DetermineButton, Label2); }
+void TPrimesForm::RadioButton2Click() { enterMode(FindButton, Label1); }
+void TPrimesForm::RadioButton3Click() { enterMode(Button1, Label3); }
+void TPrimesForm::RadioButton4Click() { enterMode(Button4, Label4); }
 
 void TPrimesForm::reject() {
     ShowMessage(QStringLiteral("Введите корректное значение!"));
@@ -43,6 +45,7 @@ void TPrimesForm::showAnswer(const QStringList& lines) {
     MemoPrimes->setPlainText(lines.join(u'\n'));
     Image2->show();
     MemoPrimes->show();
+    AnnounceResult(MemoPrimes);
 }
 
 void TPrimesForm::DetermineButtonClick() {

@@ -27,7 +27,7 @@ public:
 
 private:
     void bindMode(QRadioButton* radio, void (TPrimesForm::*handler)());
-    void enterMode(QPushButton* action);
+    void enterMode(QPushButton* action, QLabel* hint);
     void reject();
     void showAnswer(const QStringList& lines);
 };

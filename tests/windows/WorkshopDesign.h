@@ -75,7 +75,8 @@ inline void CheckRow(QWidget* form) {
     QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, hand);
 }
 
-// Creation order: later controls lie above earlier ones, and tabbing follows it.
+// Creation order: later controls lie above earlier ones. (Tabbing follows the reading order
+// instead, as the designs give no tab order: tst_accessibility checks it.)
 template <size_t N> void CheckCreationOrder(QWidget* form, const Control (&controls)[N]) {
     QStringList created;
     for (QObject* child : form->children())
@@ -85,16 +86,6 @@ template <size_t N> void CheckCreationOrder(QWidget* form, const Control (&contr
     for (const Control& c : controls)
         designed.append(c.name);
     QCOMPARE(created, designed);
-
-    QStringList tabbing;
-    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            tabbing.append(w->objectName());
-    QStringList focusable;
-    for (const QString& name : designed)
-        if (form->findChild<QWidget*>(name)->focusPolicy() & Qt::TabFocus)
-            focusable.append(name);
-    QCOMPARE(tabbing, focusable);
 }
 
 } // namespace WorkshopDesign
