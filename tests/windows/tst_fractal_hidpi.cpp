@@ -1,10 +1,12 @@
 // The fractal window on a screen of pixel ratio 2 (QT_SCALE_FACTOR=2): the window and its
 // controls keep their logical geometry, the surface keeps one image pixel per screen pixel,
-// lines and outlines are one screen pixel wide, and the screen shows the drawing at that
-// full resolution.
+// lines and outlines are one screen pixel wide, and the screen and a saved file show the
+// drawing at that full resolution.
 #include "Fixture.h"
 
 #include "fractals/FractalForm.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -35,7 +37,7 @@ private slots:
     void geometryStaysLogical();
     void linesAreOneScreenPixelWide();
     void squareOutlineIsOneScreenPixelWide();
-    void screenShowsFullResolution();
+    void screenAndFileShowFullResolution();
 };
 
 void TestFractalHiDpi::init() {
@@ -104,8 +106,9 @@ void TestFractalHiDpi::squareOutlineIsOneScreenPixelWide() {
     Drawing::StopRequested = true;
 }
 
-// What the screen gets is the image itself, not an enlargement of a smaller one.
-void TestFractalHiDpi::screenShowsFullResolution() {
+// What the screen gets is the image itself, not an enlargement of a smaller one; a saved
+// file has the same pixels.
+void TestFractalHiDpi::screenAndFileShowFullResolution() {
     TFractalForm* f = FractalForm;
     Fixture::Click(f->rb3);
     f->trckbr1->setValue(100);
@@ -113,10 +116,20 @@ void TestFractalHiDpi::screenShowsFullResolution() {
     f->edt2->setText("500");
     f->edt3->setText("10");
     Fixture::Click(f->DragonButton);
-    const QImage image = f->pb1->image().convertToFormat(QImage::Format_RGB32);
+    QImage image = f->pb1->image().convertToFormat(QImage::Format_RGB32);
     const QPixmap shown = f->pb1->grab();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), image);
+    image.setDevicePixelRatio(1); // a file keeps pixels only
+
+    QTemporaryDir dir;
+    SetSaveNameSource([&](const QString&, const QString&) { return dir.filePath("dragon"); });
+    f->SaveDrawing->trigger();
+    SetSaveNameSource({});
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+    QImage saved(dir.filePath("dragon.png"));
+    QCOMPARE(saved.size(), QSize(1154, 1154));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), image);
 }
 
 int main(int argc, char** argv) {
