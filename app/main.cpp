@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerInformationRequest(argumentsOf(argc, argv)))
         return *answered;
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
-    QGuiApplication::setDesktopFileName(QStringLiteral("ru.arifmora.Arifmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.arifmora.arifmora"));
     TApplication application(argc, argv); // takes Qt's own options out of argc and argv
     if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments()))
         return *refused;
