@@ -3,6 +3,14 @@
 #include "common/numbers.h"
 #include "pages/FractalHelp.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QThread>
 #include <utility>
 
@@ -20,6 +28,22 @@ const char* const TooLong = "При данном значении програм
 const char* const BlankSurface = "Чистая поверхность: фрактал ещё не нарисован.";
 const char* const BeingDrawn = "; рисуется.";
 const char* const Finished = "; готово.";
+
+// Writes the image as PNG; gives the reason of a failure, or an empty text. The file appears
+// only once it is complete, so a failed write leaves no broken file and keeps an old one.
+QString writePng(const QImage& image, const QString& fileName) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
 
 TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; }
 
@@ -99,6 +123,7 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     Bind(tmr1, &QTimer::timeout, &TFractalForm::Draw);
     tmr1->start(1000);
     pb1->setAccessibleDescription(QString::fromUtf8(BlankSurface));
+    setupDrawingActions();
 }
 
 void TFractalForm::bindMode(QRadioButton* radio, void (TFractalForm::*handler)()) {
@@ -119,6 +144,25 @@ void TFractalForm::drawingFinished(const QString& figure) {
     // taken over the surface's description.
     if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + QString::fromUtf8(BeingDrawn))
         pb1->setAccessibleDescription(figure + QString::fromUtf8(Finished));
+}
+
+void TFractalForm::setupDrawingActions() {
+    SaveDrawing = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+    SaveDrawing->setObjectName(QStringLiteral("SaveDrawing"));
+    SaveDrawing->setShortcuts(QKeySequence::Save);
+    CopyDrawing = new QAction(QStringLiteral("Копировать рисунок"), this);
+    CopyDrawing->setObjectName(QStringLiteral("CopyDrawing"));
+    // An edit box with the focus keeps Ctrl+C for its own text, as everywhere.
+    CopyDrawing->setShortcuts(QKeySequence::Copy);
+    for (QAction* action : {SaveDrawing, CopyDrawing})
+        addAction(action); // the keys work wherever the focus is in this window
+    Bind(SaveDrawing, &QAction::triggered, &TFractalForm::SaveDrawingClick);
+    Bind(CopyDrawing, &QAction::triggered, &TFractalForm::CopyDrawingClick);
+    pb1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Through Run: the menu is a nested event loop, and this window must outlive it even if
+    // the main menu replaces it meanwhile.
+    connect(pb1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { Run([&] { pb1ContextPopup(pos); }); });
 }
 
 void TFractalForm::switchMode(Mode mode) {
@@ -273,3 +317,30 @@ void TFractalForm::btn2Click() {
 }
 
 void TFractalForm::HelpClick() { OpenSection(FractalHelp); }
+
+void TFractalForm::pb1ContextPopup(const QPoint& pos) {
+    QMenu menu(this);
+    menu.addAction(SaveDrawing);
+    menu.addAction(CopyDrawing);
+    menu.exec(pb1->mapToGlobal(pos));
+}
+
+void TFractalForm::SaveDrawingClick() {
+    const QImage drawing = pb1->image();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QString fileName =
+        AskSaveFileName(QStringLiteral("Сохранить рисунок"), QDir(folder).filePath(QStringLiteral("фрактал.png")),
+                        QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".png");
+    const QString failure = writePng(drawing, fileName);
+    if (!failure.isEmpty())
+        ShowMessage(QStringLiteral("Не удалось сохранить рисунок в файл \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(fileName), failure));
+}
+
+void TFractalForm::CopyDrawingClick() { QGuiApplication::clipboard()->setImage(pb1->image()); }

@@ -4,12 +4,15 @@
 // and dispatching events after every step, so any handler of any window (another drawing,
 // Clear, Exit, the main menu replacing this window) can run in the middle of a drawing.
 // The drawing state is shared by every instance (fractals/drawing.h).
+// Beside the designed controls, the pupil can keep a drawing: the surface's context menu and
+// the keys Ctrl+S and Ctrl+C save it as PNG or copy it, also in the middle of a drawing.
 #pragma once
 
 #include "fractals/figures.h"
 #include "toolkit/Form.h"
 #include "ui_FractalForm.h"
 
+#include <QAction>
 #include <QTimer>
 
 class TFractalForm : public TForm, public Ui::TFractalForm {
@@ -18,6 +21,9 @@ public:
     explicit TFractalForm(QWidget* parent);
 
     QTimer* tmr1;
+    // «Сохранить рисунок…» (Ctrl+S) and «Копировать рисунок» (Ctrl+C), on pb1's context menu.
+    QAction* SaveDrawing;
+    QAction* CopyDrawing;
 
     void rb1Click();
     void rb2Click();
@@ -29,6 +35,11 @@ public:
     void CleanerClick();
     void btn2Click();
     void HelpClick();
+    void pb1ContextPopup(const QPoint& pos);
+    // The surface as it is at the request, at its full resolution; a drawing under way is
+    // neither stopped nor changed.
+    void SaveDrawingClick();
+    void CopyDrawingClick();
 
     // The dragon curve from (x1, y1) to (x2, y2) at depth k on this window's paint box.
     void Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t k);
@@ -49,6 +60,8 @@ private:
     private:
         TPaintBox*& m_box;
     };
+
+    void setupDrawingActions();
 
     enum class Mode { Square, Triangle, Dragon };
     void bindMode(QRadioButton* radio, void (TFractalForm::*handler)());

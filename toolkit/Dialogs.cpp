@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <exception>
 
@@ -48,5 +49,34 @@ void ReportCurrentException() {
 MessageSink SetMessageSink(MessageSink next) {
     MessageSink previous = std::move(sink());
     sink() = std::move(next);
+    return previous;
+}
+
+namespace {
+
+SaveNameSource& saveNameSource() {
+    static SaveNameSource current;
+    return current;
+}
+
+} // namespace
+
+QString AskSaveFileName(const QString& caption, const QString& suggested, const QString& filter,
+                        const QString& defaultSuffix) {
+    if (saveNameSource())
+        return saveNameSource()(caption, suggested);
+    QFileDialog dialog(QApplication::activeWindow(), caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that it asks before replacing the file that is
+    // really written.
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+SaveNameSource SetSaveNameSource(SaveNameSource next) {
+    SaveNameSource previous = std::move(saveNameSource());
+    saveNameSource() = std::move(next);
     return previous;
 }

@@ -26,3 +26,14 @@ void ReportCurrentException();
 
 // Installs a sink and returns the previous one; an empty sink shows real message boxes.
 MessageSink SetMessageSink(MessageSink sink);
+
+// Asks where to save a file: a save dialog showing the suggested path, with one file type
+// (e.g. "Рисунок PNG (*.png)") whose suffix is added to a name typed without one. Gives the
+// chosen path, or an empty text when the question was cancelled.
+QString AskSaveFileName(const QString& caption, const QString& suggested, const QString& filter,
+                        const QString& defaultSuffix);
+
+// Answers the save question in place of the dialog (tests); returns the previous source. An
+// empty source shows the real dialog.
+using SaveNameSource = std::function<QString(const QString& caption, const QString& suggested)>;
+SaveNameSource SetSaveNameSource(SaveNameSource source);

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,21 +20,30 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     m_sinceFlush.start();
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*) {
-    if (m_image.size() == size())
+void TPaintBox::resizeEvent(QResizeEvent*) { fitImage(); }
+
+void TPaintBox::fitImage() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_image.size() == pixels && m_ratio == ratio)
         return;
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     if (!m_image.isNull()) {
         QPainter painter(&image);
-        painter.drawImage(0, 0, m_image);
+        painter.drawImage(QPointF(0, 0), m_image); // scaled by the ratios of the two images
     }
     m_image = image;
+    m_ratio = ratio;
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
+    fitImage(); // the window may have moved to a screen of another pixel ratio
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    const QRectF area = event->rect();
+    const QRectF pixels(area.topLeft() * m_ratio, area.size() * m_ratio);
+    painter.drawImage(area, m_image, pixels);
     ++m_flushes;
 }
 
@@ -45,8 +55,8 @@ void TPaintBox::Clear() {
     m_sinceFlush.restart();
 }
 
-void TPaintBox::changed(const QRect& area) {
-    m_dirty |= area;
+void TPaintBox::changed(const QRect& pixels) {
+    m_dirty |= pixels;
     if (m_flushTimer.isActive())
         return;
     const qint64 wait = FrameMs - m_sinceFlush.elapsed();
@@ -54,13 +64,24 @@ void TPaintBox::changed(const QRect& area) {
 }
 
 void TPaintBox::flush() {
-    update(m_dirty);
+    const QRectF pixels = m_dirty;
+    update(QRectF(pixels.topLeft() / m_ratio, pixels.size() / m_ratio).toAlignedRect());
     m_dirty = QRect();
     m_sinceFlush.restart();
 }
 
+qint64 TPaintCanvas::scaled(qint64 v) const {
+    const qreal ratio = m_box->m_ratio;
+    if (ratio == 1)
+        return v;
+    // Far beyond the surface only the direction of a line matters; the bound keeps the
+    // line's arithmetic inside its integer range.
+    constexpr double Far = 1e18;
+    return std::llround(std::clamp(static_cast<double>(v) * ratio, -Far, Far));
+}
+
 void TPaintCanvas::LineTo(qint64 x, qint64 y) {
-    line(m_x, m_y, x, y);
+    line(scaled(m_x), scaled(m_y), scaled(x), scaled(y));
     m_x = x;
     m_y = y;
 }
@@ -124,6 +145,10 @@ void TPaintCanvas::Rectangle(qint64 left, qint64 top, qint64 right, qint64 botto
     const qint64 w = image.width(), h = image.height();
     if (right - left < 1 || bottom - top < 1)
         return;
+    left = scaled(left);
+    top = scaled(top);
+    right = scaled(right);
+    bottom = scaled(bottom);
     const qint64 l = clampTo(left, 0, w), r = clampTo(right - 1, -1, w - 1);
     const qint64 t = clampTo(top, 0, h), b = clampTo(bottom - 1, -1, h - 1);
     if (l > r || t > b)

@@ -3,6 +3,9 @@
 // touches the screen directly: the changed area is flushed at most once per frame, so a
 // figure of a hundred thousand segments costs a few dozen screen updates, and a window that
 // was covered shows its drawing again when uncovered.
+// Coordinates are the control's own (logical) pixels. On a high-density screen the image holds
+// the screen's pixels (ratio × size): figures keep their geometry, scaled, and lines stay one
+// screen pixel wide and sharp instead of being blown up from a low-resolution picture.
 #pragma once
 
 #include <QElapsedTimer>
@@ -24,16 +27,18 @@ public:
         m_x = x;
         m_y = y;
     }
-    // A solid line one pixel wide to (x, y); the end point is not drawn. Any coordinates,
-    // however far off the surface, are clipped without wrapping round.
+    // A solid line one screen pixel wide to (x, y); the end point is not drawn. Any
+    // coordinates, however far off the surface, are clipped without wrapping round.
     void LineTo(qint64 x, qint64 y);
-    // Outline in the pen colour, inside in the brush colour; covers left..right-1 and
-    // top..bottom-1.
+    // Outline one screen pixel wide in the pen colour, inside in the brush colour; covers
+    // left..right-1 and top..bottom-1.
     void Rectangle(qint64 left, qint64 top, qint64 right, qint64 bottom);
 
 private:
     friend class TPaintBox;
     explicit TPaintCanvas(TPaintBox* box) : m_box(box) {}
+    // Logical coordinate to the image's pixels.
+    qint64 scaled(qint64 v) const;
     void line(qint64 x0, qint64 y0, qint64 x1, qint64 y1);
 
     TPaintBox* m_box;
@@ -51,6 +56,7 @@ public:
     // Wipes the drawing to white and shows it at once.
     void Clear();
 
+    // The drawing at the screen's pixel ratio: ratio × size pixels, carrying that ratio.
     const QImage& image() const { return m_image; }
     // How many times the control has been painted on the screen.
     int flushCount() const { return m_flushes; }
@@ -62,11 +68,14 @@ protected:
 private:
     friend class TPaintCanvas;
     // Marks a changed area of the image; the screen follows within one frame.
-    void changed(const QRect& area);
+    void changed(const QRect& pixels);
     void flush();
+    // Makes the image match the control's size and the screen's pixel ratio, keeping the drawing.
+    void fitImage();
 
     TPaintCanvas m_canvas{this};
     QImage m_image;
+    qreal m_ratio = 1;
     QRect m_dirty;
     QTimer m_flushTimer;
     QElapsedTimer m_sinceFlush;

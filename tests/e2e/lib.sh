@@ -22,7 +22,7 @@ fail() {
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
     exec 7<> "$E2E_TMP/display"
-    Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -noreset -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 400); do
         [ -s "$E2E_TMP/display" ] && break

@@ -6,11 +6,17 @@
 #include "fractals/FractalForm.h"
 #include "pages/FractalHelp.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -108,6 +114,38 @@ private:
     int m_pass = 0;
 };
 
+// Answers the save question with a fixed path, and counts the questions.
+class SaveAnswer {
+public:
+    explicit SaveAnswer(QString path) : m_path(std::move(path)) {
+        SetSaveNameSource([this](const QString&, const QString&) {
+            ++asked;
+            return m_path;
+        });
+    }
+    ~SaveAnswer() { SetSaveNameSource({}); }
+    int asked = 0;
+
+private:
+    QString m_path;
+};
+
+// The surface as a file would hold it: what a written PNG must read back as.
+QImage surfaceOf(const TFractalForm* f) { return f->pb1->image().convertToFormat(QImage::Format_RGB32); }
+
+QImage readPng(const QString& path) {
+    QImage image;
+    image.load(path, "png");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void drawTriangle(TFractalForm* f, int depth) {
+    choose(f, Triangle);
+    f->trckbr1->setValue(100);
+    f->edt4->setText(QString::number(depth));
+    Fixture::Click(f->SerpinskyButton);
+}
+
 // Makes the next drawing stop at its first event dispatch: an accepted press then returns
 // almost at once.
 void stopAtFirstDispatch() {
@@ -146,6 +184,14 @@ private slots:
     void flushesAtMostOncePerFrame();
     void stormsDuringDrawing_data();
     void stormsDuringDrawing();
+    void savesTheSurfaceAsPng_data();
+    void savesTheSurfaceAsPng();
+    void cancelledSaveWritesNothing();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    void contextMenuOffersSaveAndCopy();
+    void saveDuringDragonTakesTheImageSoFar();
+    void copyTakesCtrlCUnlessAnEditBoxHasTheFocus();
     void programExitStopsDrawingAtOnce(); // last: it ends the program
 };
 
@@ -863,6 +909,168 @@ void TestFractalForm::stormsDuringDrawing() {
     QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);
     Fixture::TakeMessages();
     FractalHelp->Close();
+}
+
+void TestFractalForm::savesTheSurfaceAsPng_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension gets .png") << "дракон"
+                                            << "дракон.png";
+    QTest::newRow(".png kept") << "dragon.png"
+                               << "dragon.png";
+    QTest::newRow("another extension kept") << "dragon.v2"
+                                            << "dragon.v2";
+    QTest::newRow("dot in the folder only") << "old.drawings/dragon"
+                                            << "old.drawings/dragon.png";
+}
+
+void TestFractalForm::savesTheSurfaceAsPng() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("old.drawings"));
+    TFractalForm* f = FractalForm;
+    drawTriangle(f, 4);
+    SaveAnswer answer(dir.filePath(typed));
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f->btn2, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(answer.asked, 1);
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+    QVERIFY2(QFile::exists(dir.filePath(written)), qPrintable(written));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), written.contains('/') ? 0 : 1);
+    QCOMPARE(readPng(dir.filePath(written)), surfaceOf(f));
+}
+
+void TestFractalForm::cancelledSaveWritesNothing() {
+    QTemporaryDir dir;
+    TFractalForm* f = FractalForm;
+    drawTriangle(f, 2);
+    SaveAnswer answer(QString{});
+    f->SaveDrawing->trigger();
+    QCOMPARE(answer.asked, 1);
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestFractalForm::failedSaveIsReported_data() {
+    QTest::addColumn<QString>("name"); // relative to a fresh folder holding "file" and "folder.png"
+    QTest::newRow("missing folder") << "missing/dragon.png";
+    QTest::newRow("a file as folder") << "file/dragon.png";
+    QTest::newRow("a folder as file") << "folder.png";
+}
+
+// The pupil is told which file failed and why; nothing else changes: no file appears, an
+// existing one is kept, the drawing state and the surface are as they were.
+void TestFractalForm::failedSaveIsReported() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("file"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder.png"));
+    TFractalForm* f = FractalForm;
+    drawTriangle(f, 3);
+    const QImage before = f->pb1->image().copy();
+    const int depth = Drawing::TriangleDepth, delay = Drawing::StepDelay;
+    const bool stop = Drawing::StopRequested;
+    SaveAnswer answer(dir.filePath(name));
+    f->SaveDrawing->trigger();
+    const QList<ShownMessage> shown = Fixture::TakeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, MessageKind::Information);
+    const QString prefix = QStringLiteral("Не удалось сохранить рисунок в файл \"%1\": ").arg(dir.filePath(name));
+    QVERIFY2(shown[0].text.startsWith(prefix), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.size() > prefix.size() + 3, qPrintable(shown[0].text)); // and the reason
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"file", "folder.png"}));
+    QVERIFY(QDir(dir.filePath("folder.png")).isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+    QCOMPARE(f->pb1->image(), before);
+    QCOMPARE(Drawing::TriangleDepth, depth);
+    QCOMPARE(Drawing::StepDelay, delay);
+    QCOMPARE(Drawing::StopRequested, stop);
+}
+
+// A right click on the surface opens a menu with the two commands; choosing the first saves.
+void TestFractalForm::contextMenuOffersSaveAndCopy() {
+    QTemporaryDir dir;
+    TFractalForm* f = FractalForm;
+    drawTriangle(f, 5);
+    SaveAnswer answer(dir.filePath("menu"));
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            offered << action->text();
+        menu->setActiveAction(menu->actions().value(0));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100), f->pb1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(f->pb1, &click);
+    QCOMPARE(offered, QStringList({"Сохранить рисунок…", "Копировать рисунок"}));
+    QCOMPARE(answer.asked, 1);
+    QCOMPARE(readPng(dir.filePath("menu.png")), surfaceOf(f));
+}
+
+// Saving in the middle of a dragon writes the surface of that moment; the drawing goes on
+// to the same end as one that nobody interrupted.
+void TestFractalForm::saveDuringDragonTakesTheImageSoFar() {
+    TFractalForm* f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    f->edt1->setText("500");
+    f->edt2->setText("500");
+    f->edt3->setText("12");
+    Fixture::Click(f->DragonButton);
+    const QImage undisturbed = f->pb1->image().copy();
+    Fixture::Click(f->Cleaner);
+
+    QTemporaryDir dir;
+    SaveAnswer answer(dir.filePath("so-far"));
+    QImage atSave;
+    int delayAtSave = -1;
+    AtEachDispatch save([&](int pass) {
+        if (pass < 1000)
+            return true;
+        atSave = surfaceOf(f);
+        delayAtSave = Drawing::StepDelay;
+        QTest::keyClick(f->edt1, Qt::Key_S, Qt::ControlModifier);
+        return false;
+    });
+    Fixture::Click(f->DragonButton);
+    QCOMPARE(answer.asked, 1);
+    QVERIFY(Fixture::TakeMessages().isEmpty());
+    QCOMPARE(readPng(dir.filePath("so-far.png")), atSave);
+    QVERIFY(atSave != surfaceOf(f)); // saved partway
+    QCOMPARE(f->pb1->image(), undisturbed);
+    QCOMPARE(delayAtSave, Drawing::StepDelay);
+    QVERIFY(!Drawing::StopRequested);
+}
+
+// Ctrl+C copies the drawing, except in an edit box with the focus, which copies its own
+// selected text as it always does.
+void TestFractalForm::copyTakesCtrlCUnlessAnEditBoxHasTheFocus() {
+    TFractalForm* f = FractalForm;
+    drawTriangle(f, 6);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    f->Help->setFocus();
+    QTest::keyClick(f->Help, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), surfaceOf(f));
+
+    choose(f, Square);
+    f->edt3->setText("120");
+    f->edt3->setFocus();
+    f->edt3->selectAll();
+    QTest::keyClick(f->edt3, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QString("120"));
+
+    clipboard->clear();
+    f->CopyDrawing->trigger();
+    QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), surfaceOf(f));
 }
 
 // "Выход из программы" pressed while a slow dragon is drawn: the drawing returns at once,
