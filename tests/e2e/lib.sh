@@ -230,8 +230,8 @@ screenshot() {
 pixels_unlike() {
     local win=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
     import -window "$win" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/area.png" 2>/dev/null || return 1
-    convert -size "${w}x${h}" "xc:$colour" "$E2E_TMP/solid.png"
-    compare -metric AE "$E2E_TMP/area.png" "$E2E_TMP/solid.png" null: 2>&1 || true
+    convert "$E2E_TMP/area.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+        -format '%[fx:round((1-mean)*w*h)]' info:
 }
 
 # A helper program built beside the program (tests/e2e/*.cpp): e2e_tool NAME.

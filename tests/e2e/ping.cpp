@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
     const xcb_atom_t ping = atom(c, "_NET_WM_PING");
 
-    // The answer is sent to the root window for the clients that watch its substructure.
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // The answer is sent to the root window for the clients that watch its structure (Qt) or
+    // its substructure (the usual convention), and never redirect it.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
 
     using Clock = std::chrono::steady_clock;
