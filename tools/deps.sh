@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools fonts-liberation2)
 if [ "${1:-run}" = test ]; then
-  packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick)
+  packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick libxcb1-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

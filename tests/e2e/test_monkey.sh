@@ -20,8 +20,9 @@
 #   ARIFMORA_MONKEY_LONG=1 ...   the full storm: 1 MB pastes into every edit box and NUL bytes
 #       into the lesson's answers, and OK pressed without bound during drawings. Without it the
 #       storm keeps off what is known to fail today: long text in the lesson's answer boxes
-#       (its message box takes seconds to lay out), NUL bytes there, pastes of more than 50 000
-#       characters (each one is kept in the box's undo history) and OK pressed more than a
+#       (its message box takes seconds to lay out), NUL bytes there (they cut the message),
+#       pastes of more than 50 000 characters (1 MB in an edit box freezes its window for
+#       seconds, and each paste is kept in the box's undo history) and OK pressed more than a
 #       few times over during a slow drawing (the nested drawings overflow the stack).
 # The seed is printed first; the same seed replays the same storm (up to timing). Each step is
 # printed as it is done.
