@@ -24,6 +24,7 @@
 #       pastes of more than 50 000 characters (1 MB in an edit box freezes its window for
 #       seconds, and each paste is kept in the box's undo history) and OK pressed more than a
 #       few times over during a slow drawing (the nested drawings overflow the stack).
+#   ARIFMORA_MONKEY_PASTE=BYTES  the largest paste (the long form's lesson boxes included).
 # The seed is printed first; the same seed replays the same storm (up to timing). Each step is
 # printed as it is done.
 set -u
@@ -43,6 +44,12 @@ if [ "$LONG" = 1 ]; then
 else
     PASTE_SIZE=50000 LESSON_PASTE_SIZE=30 NESTED_OK_LIMIT=6
 fi
+# ARIFMORA_MONKEY_PASTE=BYTES sets the largest paste anywhere (the lesson's boxes included in
+# the long form), to storm past a known freeze.
+if [ -n "${ARIFMORA_MONKEY_PASTE:-}" ]; then
+    PASTE_SIZE=$ARIFMORA_MONKEY_PASTE
+    [ "$LONG" = 1 ] && LESSON_PASTE_SIZE=$ARIFMORA_MONKEY_PASTE
+fi
 
 command -v import >/dev/null || fail "ImageMagick is needed for screenshots"
 start_xvfb
@@ -56,9 +63,14 @@ OK_SINCE_CLEAR=0   # OK presses since the drawings were last stopped by Очис
 
 pick() { echo $((RANDOM % $1)); }
 chance() { [ $((RANDOM % $1)) = 0 ]; } # one in N
-storm_fail() { fail "$* (seed $SEED, step ${step:-0})"; }
+storm_fail() { fail "$* (seed $SEED, step ${step:-0}: $STEP_LOG)"; }
 exec 3>&1 # the storm's own report, also from inside $(...)
-did() { LAST=$*; echo "  $*" >&3; }
+STEP_LOG=""
+did() {
+    LAST=$*
+    STEP_LOG+="${STEP_LOG:+; }$*"
+    echo "  $*" >&3
+}
 
 # Gives a window the keyboard focus; fails (returns 1) when it is gone. Keys are sent only
 # right after this: once a window closes the focus falls back to the root, and keys would
@@ -332,8 +344,16 @@ KEYPAD=("585 84" "633 84" "681 84" "585 124" "633 124" "681 124" "585 164" "633 
 # third line of text; 4 and 5 show the two answer boxes below, 5 its praise.
 lesson_stage() {
     local w=$1
+    # A window raised over another shows what lay there until it has repainted: the picture
+    # counts once two in a row agree.
     xdotool windowraise "$w"
     import -window "$w" "$E2E_TMP/lesson.png" 2>/dev/null || return 1
+    for _ in $(seq 50); do
+        import -window "$w" "$E2E_TMP/lesson2.png" 2>/dev/null || return 1
+        [ "$(compare -metric AE "$E2E_TMP/lesson.png" "$E2E_TMP/lesson2.png" null: 2>&1)" = 0 ] && break
+        mv "$E2E_TMP/lesson2.png" "$E2E_TMP/lesson.png"
+        sleep 0.1
+    done
     area() { # X Y W H: pixels unlike the window's cream
         convert "$E2E_TMP/lesson.png" -crop "$3x$4+$1+$2" +repage -fill black +opaque "$CREAM" \
             -fill white -opaque "$CREAM" -format '%[fx:round((1-mean)*w*h)]' info:
@@ -617,7 +637,7 @@ check_answers() {
 
 for ((step = 1; step <= STEPS; step++)); do
     echo "step $step"
-    MAY_EXIT=0
+    MAY_EXIT=0 STEP_LOG=""
     answer_boxes
     kind=$(pick 100)
     if [ "$kind" -lt 8 ]; then
