@@ -61,7 +61,8 @@ MAY_EXIT=0         # whether the last step may have pressed the program's exit
 STARTS=1 ANSWERED=0 PASTES=0 DRAWINGS=0 STAGES_REACHED=1
 OK_SINCE_CLEAR=0   # OK presses since the drawings were last stopped by Очистить
 
-pick() { echo $((RANDOM % $1)); }
+# Random numbers come from RANDOM in this shell only: a subshell would draw its own, and the
+# seed would no longer replay the storm.
 chance() { [ $((RANDOM % $1)) = 0 ]; } # one in N
 storm_fail() { fail "$* (seed $SEED, step ${step:-0}: $STEP_LOG)"; }
 exec 3>&1 # the storm's own report, also from inside $(...)
@@ -188,7 +189,7 @@ answer_boxes() {
         [ "$(now_us)" -gt "$deadline" ] && storm_fail "message boxes do not go away after: $LAST"
         xdotool windowfocus "$box" 2>/dev/null
         wait_until 5 has_focus "$box" || continue
-        key=${keys[$(pick 3)]}
+        key=${keys[$((RANDOM % (3)))]}
         xdotool key "$key" # a single key: once the box has gone, the focus is nowhere
         ANSWERED=$((ANSWERED + 1))
         wait_until 5 box_gone "$box" || storm_fail "a message box does not go away on $key after: $LAST"
@@ -198,19 +199,19 @@ box_gone() { ! xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null 
 
 # ---- text ----
 
-# A short text for an edit box: numbers in and out of range, hexadecimal, blanks, commas,
-# letters, Cyrillic.
+# TEXT: a short text for an edit box: numbers in and out of range, hexadecimal, blanks,
+# commas, letters, Cyrillic.
 short_text() {
     local texts=("$((RANDOM % 100))" "$((RANDOM * RANDOM))" "-$((RANDOM % 1000))" "$((RANDOM % 20))"
         "2147483647" "2147483648" "-2147483648" "\$1F" "0x7fffffff" " 42" "42 " "4,2" "4.5" "1e9" "Я"
         "1,2,3,5,8,13" "0" "00000" "+7" "-" "abc" "999983" "1000000" "1000001" "$((RANDOM % 300))")
-    echo "${texts[$(pick ${#texts[@]})]}"
+    TEXT=${texts[$((RANDOM % (${#texts[@]})))]}
 }
 
 # Writes a text for the clipboard into FILE: long digits, a long series, or foreign text.
 clipboard_text() {
     local file=$1 size=$2
-    case $(pick 7) in
+    case $((RANDOM % (7))) in
     0) head -c "$size" /dev/zero | tr '\0' 7 >"$file" ;;
     1) yes 999983, | tr -d '\n' | head -c "$size" >"$file" ;;
     2) printf 'Число π ≈ 3,14; ПРОСТЫЕ числа: два, три, пять' >"$file" ;;
@@ -247,7 +248,8 @@ fill_box() {
         PASTES=$((PASTES + 1))
         did "paste $(wc -c <"$E2E_TMP/paste") bytes ($(head -c 12 "$E2E_TMP/paste" | tr -c '[:print:]' '?')...) at $x,$y in $(kind_of "$win")"
     else
-        text=$(short_text)
+        short_text
+        text=$TEXT
         type_to "$win" "$text" || return
         did "type '$text' at $x,$y in $(kind_of "$win")"
     fi
@@ -259,10 +261,11 @@ work_primes() {
     local w radios=("112 80" "144 112" "184 144" "176 176")
     window_for primes || return
     w=$W
-    did "primes: mode $(pick 4)"
-    click_at "$w" ${radios[$(pick 4)]}
+    local mode=$((RANDOM % 4))
+    did "primes: mode $mode"
+    click_at "$w" ${radios[$mode]}
     fill_box "$w" 208 210
-    case $(pick 4) in
+    case $((RANDOM % (4))) in
     0) did "primes: Enter"; keys_to "$w" Return ;;
     1) did "primes: memo"; click_at "$w" 88 304; keys_to "$w" ctrl+a ctrl+c Page_Down ;;
     2) did "primes: close"; click_at "$w" 525 340 ;;
@@ -276,7 +279,7 @@ work_fibonacci() {
     w=$W
     if chance 2; then click_at "$w" 172 56; else click_at "$w" 124 88; fi
     fill_box "$w" 112 122
-    case $(pick 5) in
+    case $((RANDOM % (5))) in
     0) did "fibonacci: Очистить"; click_at "$w" 164 148 ;;
     1) did "fibonacci: memo"; click_at "$w" 112 216; keys_to "$w" ctrl+End ctrl+a ctrl+c ;;
     2) did "fibonacci: close"; click_at "$w" 516 252 ;;
@@ -289,8 +292,8 @@ work_analysis() {
         "592 186" "592 210" "592 234")
     window_for analysis || return
     w=$W
-    case $(pick 5) in
-    0) fill_box "$w" ${results[$(pick ${#results[@]})]} ;;
+    case $((RANDOM % (5))) in
+    0) fill_box "$w" ${results[$((RANDOM % (${#results[@]})))]} ;;
     1) did "analysis: Очистить поля"; click_at "$w" 632 108 ;;
     2) did "analysis: close"; click_at "$w" 645 300 ;;
     *)
@@ -305,9 +308,9 @@ work_pi() {
     local w
     window_for pi || return
     w=$W
-    case $(pick 4) in
+    case $((RANDOM % (4))) in
     0) did "pi: copy the digits"; click_at "$w" 454 391; keys_to "$w" End ctrl+a ctrl+c ;;
-    1) fill_box "$w" 218 $((111 + 27 * $(pick 2))) ;;
+    1) fill_box "$w" 218 $((111 + 27 * $((RANDOM % (2))))) ;;
     *)
         fill_box "$w" 252 87
         did "pi: Найти after: $LAST"
@@ -380,18 +383,20 @@ expect_stage() {
 }
 
 work_lesson() {
-    local w stage k text
+    local w stage k text n
     window_for lesson || return
     w=$W
-    case $(pick 8) in
+    case $((RANDOM % (8))) in
     0 | 1)
-        for k in $(seq $((1 + $(pick 8)))); do
-            click_at "$w" ${KEYPAD[$(pick ${#KEYPAD[@]})]}
+        n=$((1 + RANDOM % 8))
+        for ((k = 0; k < n; k++)); do
+            click_at "$w" ${KEYPAD[$((RANDOM % (${#KEYPAD[@]})))]}
         done
         did "lesson: keypad clicks"
         ;;
     2)
-        text=$(echo "12+3*4=9/0=5-2,5*2=81" | fold -w1 | shuf --random-source=<(yes "$RANDOM") | head -n 8 | tr -d '\n')
+        local chars="0123456789+-*/=,.C" text=""
+        for k in $(seq 8); do text+=${chars:$((RANDOM % ${#chars})):1}; done
         did "lesson: type '$text' into the calculator"
         click_at "$w" 680 12
         type_to "$w" "$text" || return
@@ -400,7 +405,8 @@ work_lesson() {
     3) did "lesson: Выход"; click_at "$w" 680 204 ;;
     *)
         # A walk through the stages: one to four answers in a row.
-        for k in $(seq $((1 + $(pick 4)))); do
+        n=$((1 + RANDOM % 4))
+        for ((k = 0; k < n; k++)); do
             answer_boxes
             window_of lesson || return
             w=$W
@@ -454,18 +460,18 @@ lesson_answer() {
 
 # Drags the speed slider from a random point of its groove to another; sometimes keys then.
 drag_slider() {
-    local w=$1 from=$((122 + $(pick 141))) to=$((122 + $(pick 141)))
+    local w=$1 from=$((122 + $((RANDOM % (141))))) to=$((122 + $((RANDOM % (141)))))
     did "fractal: drag the speed slider from $from to $to"
     xdotool windowraise "$w" mousemove --window "$w" "$from" 484 mousedown 1 \
         mousemove --window "$w" $(((from + to) / 2)) 485 mousemove --window "$w" "$to" 484 mouseup 1
     local keys=(End Home Left Right Page_Up Page_Down)
-    chance 3 && keys_to "$w" "${keys[$(pick 6)]}"
+    chance 3 && keys_to "$w" "${keys[$((RANDOM % (6)))]}"
 }
 
 # Opens a colour box and picks a colour with the keys, or leaves it with Escape.
 pick_colour() {
     local w=$1 y=$2 n
-    n=$(pick 16)
+    n=$((RANDOM % (16)))
     did "fractal: colour box at y $y, $n down"
     click_at "$w" 192 "$y"
     for ((k = 0; k < n; k++)); do keys_to "$w" Down || return; done
@@ -478,7 +484,7 @@ work_fractal() {
     local w mode during
     window_for fractal || return
     w=$W
-    mode=$(pick 3)
+    mode=$((RANDOM % (3)))
     did "fractal: mode $mode"
     case $mode in
     0) click_at "$w" 56 288 ;;
@@ -486,30 +492,31 @@ work_fractal() {
     2) click_at "$w" 64 368 ;;
     esac
     if [ "$mode" = 1 ]; then
-        if chance 4; then fill_box "$w" 40 466; else fractal_value "$w" 40 466 $((1 + $(pick 10))); fi
+        if chance 4; then fill_box "$w" 40 466; else fractal_value "$w" 40 466 $((1 + $((RANDOM % (10))))); fi
     else
         fractal_value "$w" 40 506 $((RANDOM % 577))
         fractal_value "$w" 40 546 $((RANDOM % 577))
-        if chance 4; then fill_box "$w" 40 466; else fractal_value "$w" 40 466 $((1 + $(pick $((mode == 0 ? 300 : 17))))); fi
+        if chance 4; then fill_box "$w" 40 466; else fractal_value "$w" 40 466 $((1 + $((RANDOM % ($((mode == 0 ? 300 : 17))))))); fi
     fi
     chance 2 && drag_slider "$w"
     chance 3 && pick_colour "$w" 531
     [ "$mode" = 0 ] && chance 3 && pick_colour "$w" 571
     press_ok "$w"
-    for during in $(seq $(pick 4)); do
+    local during n=$((RANDOM % 4))
+    for ((during = 0; during < n; during++)); do
         answer_boxes
         window_of fractal || return
         w=$W
-        case $(pick 9) in
+        case $((RANDOM % (9))) in
         0) did "fractal: Очистить during a drawing"; click_at "$w" 332 452; OK_SINCE_CLEAR=0 ;;
         1) did "fractal: Выход during a drawing"; click_at "$w" 332 564 ;;
         2) did "fractal: Справка during a drawing"; click_at "$w" 144 420 ;;
         3) press_ok "$w" ;;
-        4) did "fractal: another mode during a drawing"; click_at "$w" 56 $((288 + 32 * $(pick 3))) ;;
+        4) did "fractal: another mode during a drawing"; click_at "$w" 56 $((288 + 32 * $((RANDOM % (3))))) ;;
         5) drag_slider "$w" ;;
         6) pick_colour "$w" 531 ;;
         7) open_window fractal ;;
-        8) did "fractal: a drawing left alone"; sleep "0.$(pick 10)" ;;
+        8) did "fractal: a drawing left alone"; sleep "0.$((RANDOM % (10)))" ;;
         esac
     done
 }
@@ -552,7 +559,7 @@ random_click() {
     geometry=$(window_size "$1" 2>/dev/null)
     [ -z "$geometry" ] && return
     w=${geometry%x*} h=${geometry#*x}
-    x=$(pick "$w") y=$(pick "$h")
+    x=$((RANDOM % w)) y=$((RANDOM % h))
     did "click at $x,$y in $(kind_of "$1")"
     [ "$1" = "$MAIN" ] && MAY_EXIT=1
     click_at "$1" "$x" "$y"
@@ -565,8 +572,8 @@ random_drag() {
     w=${geometry%x*} h=${geometry#*x}
     did "drag in $(kind_of "$1")"
     [ "$1" = "$MAIN" ] && MAY_EXIT=1
-    xdotool windowraise "$1" mousemove --window "$1" $(pick "$w") $(pick "$h") mousedown 1 \
-        mousemove --window "$1" $(pick "$w") $(pick "$h") mouseup 1
+    xdotool windowraise "$1" mousemove --window "$1" $((RANDOM % w)) $((RANDOM % h)) mousedown 1 \
+        mousemove --window "$1" $((RANDOM % w)) $((RANDOM % h)) mouseup 1
 }
 
 # Keys given to a window: Tab, Space, Escape, Enter, arrows, copy, cut, paste, undo. In the
@@ -574,8 +581,9 @@ random_drag() {
 random_keys() {
     local keys=(Tab shift+Tab space Escape Return Up Down Left Right Home End Page_Up Page_Down BackSpace
         Delete ctrl+a ctrl+c ctrl+x ctrl+v ctrl+z F1 Menu) sent=() n
-    for n in $(seq $((1 + $(pick 5)))); do
-        sent+=("${keys[$(pick ${#keys[@]})]}")
+    local count=$((1 + RANDOM % 5))
+    for ((n = 0; n < count; n++)); do
+        sent+=("${keys[$((RANDOM % (${#keys[@]})))]}")
     done
     did "keys ${sent[*]} in $(kind_of "$1")"
     [ "$1" = "$MAIN" ] && MAY_EXIT=1
@@ -639,9 +647,9 @@ for ((step = 1; step <= STEPS; step++)); do
     echo "step $step"
     MAY_EXIT=0 STEP_LOG=""
     answer_boxes
-    kind=$(pick 100)
+    kind=$((RANDOM % (100)))
     if [ "$kind" -lt 8 ]; then
-        open_window "${KINDS[$(pick ${#KINDS[@]})]}"
+        open_window "${KINDS[$((RANDOM % (${#KINDS[@]})))]}"
     elif [ "$kind" -lt 14 ]; then work_primes
     elif [ "$kind" -lt 20 ]; then work_fibonacci
     elif [ "$kind" -lt 28 ]; then work_analysis
@@ -649,11 +657,13 @@ for ((step = 1; step <= STEPS; step++)); do
     elif [ "$kind" -lt 45 ]; then work_help
     elif [ "$kind" -lt 58 ]; then work_lesson
     elif [ "$kind" -lt 63 ]; then work_pi
-    elif [ "$kind" -lt 68 ]; then work_page "$(echo e gold figured composite primes_theory fractal_theory | tr ' ' '\n' | shuf -n1 --random-source=<(yes $RANDOM))"
+    elif [ "$kind" -lt 68 ]; then
+        pages=(e gold figured composite primes_theory fractal_theory)
+        work_page "${pages[$((RANDOM % 6))]}"
     else
         scan_windows
-        target=${WINDOWS[$(pick ${#WINDOWS[@]})]}
-        case $(pick 20) in
+        target=${WINDOWS[$((RANDOM % (${#WINDOWS[@]})))]}
+        case $((RANDOM % (20))) in
         0 | 1 | 2 | 3 | 4 | 5) random_click "$target" ;;
         6 | 7) random_drag "$target" ;;
         8 | 9 | 10 | 11 | 12 | 13) random_keys "$target" ;;
