@@ -180,10 +180,22 @@ window_for() {
 
 # ---- message boxes ----
 
+# Waits until the program has handled the input sent so far, so that a message box that a
+# click raises is shown by then. The event loop answers pings as it reads X events, before it
+# delivers the input read with them; the second ping is answered only after that input was
+# delivered (inside the nested loop of a message box, if one came up).
+sync_program() {
+    [ -n "$APP_PID" ] && running "$APP_PID" || return 0
+    "$PING" "$PING_MS" "$MAIN" >/dev/null && "$PING" "$PING_MS" "$MAIN" >/dev/null && return 0
+    running "$APP_PID" || return 0 # it ended meanwhile: check_alive judges that
+    storm_fail "no answer within $PING_MS ms from: main, after: $LAST"
+}
+
 # Answers every message box, newest first, by Enter, Space or Escape given to the box itself
 # (a key reaching the main window could press its exit); each must go within 5 s.
 answer_boxes() {
     local box keys=(Return space Escape) key deadline
+    sync_program
     deadline=$(($(now_us) + 30000000))
     while box=$(message_boxes | tail -n1) && [ -n "$box" ]; do
         [ "$(now_us)" -gt "$deadline" ] && storm_fail "message boxes do not go away after: $LAST"
