@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools fonts-liberation2)
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick
-    dbus at-spi2-core python3-pyatspi lintian desktop-file-utils appstream dpkg-dev file)
+    libxcb1-dev dbus at-spi2-core python3-pyatspi lintian desktop-file-utils appstream dpkg-dev file)
 fi
 missing=()
 for p in "${packages[@]}"; do

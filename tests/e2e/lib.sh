@@ -1,83 +1,193 @@
-# Shared by the end-to-end tests and tools/screenshots: a private Xvfb, the program started
-# on it, windows found by caption, clicks at client coordinates, screenshots.
-# Without a window manager a window's X geometry is its client area.
+# Shared by the end-to-end tests and the tools that drive the program under X: a private Xvfb,
+# the program started on it, waits for a state (a window, the keyboard focus, a clipboard
+# change, pixels, the program's end), clicks at client coordinates and screenshots.
+# Without a window manager a window's X geometry is its client area, and the keyboard focus
+# moves only when the program activates a window or a test gives it one (focus_window).
+#
+# Every wait has a limit, and running into it fails the test: a wait never lets a test pass.
+# Whatever way the script ends (a pass, a failure, a failure inside $(...), a signal), the
+# program, the Xvfb and every other process started from here are ended with it. Each process
+# started from here carries ARIFMORA_E2E_RUN (this script's own) and ARIFMORA_E2E_TAG (the
+# build's, set by CTest), so that tests/e2e/leftovers.sh can find any that outlive their test.
 
+E2E_MAIN=$BASHPID
 E2E_TMP=$(mktemp -d)
+E2E_RUN="arifmora-e2e-$$-$RANDOM$RANDOM"
+export ARIFMORA_E2E_RUN=$E2E_RUN
+export ARIFMORA_E2E_TAG=${ARIFMORA_E2E_TAG:-by-hand}
 XVFB_PID=""
 APP_PID=""
+APP=""
+MAIN_TITLE='Интерактивный справочник "Арифмора"'
+
+# Microseconds since the epoch (EPOCHREALTIME's separator follows the locale).
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# True while PID runs (a zombie that has not been waited for no longer runs).
+running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# PIDs of the processes whose environment holds exactly VAR=VALUE (this shell excluded).
+tagged_pids() {
+    env -u ARIFMORA_E2E_RUN -u ARIFMORA_E2E_TAG grep -lzxF -- "$1" /proc/[0-9]*/environ 2>/dev/null |
+        sed 's|^/proc/\([0-9]*\)/environ$|\1|' | grep -v -x -e "$$" -e "$BASHPID"
+}
+
+# Ends a process: TERM, and KILL when it still runs 5 s later; a child of this shell is reaped.
+stop_process() {
+    kill -TERM "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }
+    for _ in $(seq 50); do
+        running "$1" || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}
 
 e2e_cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
+    local status=$? pid
+    trap - EXIT INT TERM HUP USR1
+    [ -n "$APP_PID" ] && stop_process "$APP_PID"
+    [ -n "$XVFB_PID" ] && stop_process "$XVFB_PID"
+    # Anything else started from here (a clipboard owner, a helper) ends with the test.
+    for pid in $(tagged_pids "ARIFMORA_E2E_RUN=$E2E_RUN"); do
+        stop_process "$pid"
+    done
     rm -rf "$E2E_TMP"
+    exit "$status"
 }
 trap e2e_cleanup EXIT
+# A signal, or a failure inside a subshell (see fail), ends the script through the cleanup.
+trap 'exit 1' INT TERM HUP USR1
 
+# Fails the test with the end of the program's output. Called inside $(...) or ( ), it ends
+# the whole script, not only the subshell.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_TMP/app.log" ]; then
+        echo "--- the end of the program's output:" >&2
+        tail -n 30 "$E2E_TMP/app.log" >&2
+    fi
+    [ "$BASHPID" != "$E2E_MAIN" ] && kill -USR1 "$E2E_MAIN" 2>/dev/null
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
-start_xvfb() {
-    exec 7<> "$E2E_TMP/display"
-    Xvfb -noreset -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 400); do
-        [ -s "$E2E_TMP/display" ] && break
+# Runs COMMAND... every 50 ms until it succeeds; fails (returns 1) after LIMIT seconds.
+wait_until() {
+    local limit=$1 deadline
+    shift
+    deadline=$(($(now_us) + limit * 1000000))
+    until "$@"; do
+        [ "$(now_us)" -gt "$deadline" ] && return 1
         sleep 0.05
     done
-    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-    export QT_QPA_PLATFORM=xcb
-    # On a loaded machine the server may announce its display before it takes clients.
-    for _ in $(seq 200); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "Xvfb does not accept connections"
 }
 
-# Starts the program and waits for its main window. Seen twice on a loaded machine: the
-# program aborted at start-up before any window appeared; the attempt's output is shown and
-# the start is tried once more on a fresh Xvfb, so the cause can be read in the test log.
+# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server resets
+# when its last client leaves (the readiness probe below, say), and a program connecting
+# during the reset is refused. The server is told to end if this shell is killed.
+start_xvfb() {
+    local display_file=$E2E_TMP/display
+    : >"$display_file"
+    setpriv --pdeathsig TERM Xvfb -noreset -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp \
+        7>"$display_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until 20 test -s "$display_file" || fail "Xvfb announced no display: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$display_file")"
+    export QT_QPA_PLATFORM=xcb
+    wait_until 20 xdpyinfo_quiet || fail "Xvfb on $DISPLAY does not accept connections"
+}
+xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
+
+# Starts the program (PATH ARG...) and waits for its main window, which then has the keyboard
+# focus; MAIN is its id. A program that shows no main window fails the test with its output:
+# a fault at start-up must stay visible, so the start is never tried again.
 start_app() {
-    local attempt
-    for attempt in 1 2; do
-        "$1" >"$E2E_TMP/app.log" 2>&1 &
-        APP_PID=$!
-        MAIN=$(wait_window 'Интерактивный справочник "Арифмора"$') && return 0
-        echo "start-up attempt $attempt: no main window; program output:" >&2
-        tail -n 20 "$E2E_TMP/app.log" >&2
-        kill -0 "$XVFB_PID" 2>/dev/null || echo "(Xvfb had ended)" >&2
-        kill "$APP_PID" 2>/dev/null
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$APP_PID" "$XVFB_PID" 2>/dev/null
-        start_xvfb
-    done
-    fail "main window did not appear"
+    APP=$1
+    : >"$E2E_TMP/app.log"
+    setpriv --pdeathsig TERM "$@" >>"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    if ! MAIN=$(wait_window "^$MAIN_TITLE\$" 60); then
+        running "$APP_PID" || fail "the program ended with status $(exit_status) before its main window appeared"
+        fail "the program shows no main window 60 s after its start"
+    fi
+    wait_focus "$MAIN"
+}
+
+# The exit status of the program once it has ended (it is waited for).
+exit_status() {
+    local status=0
+    wait "$APP_PID" 2>/dev/null || status=$?
+    APP_PID=""
+    echo "$status"
+}
+
+# Waits up to LIMIT seconds (default 30) for the program to end and checks that it ended
+# with status 0; WHAT says what made it end, for the failure messages.
+expect_exit() {
+    local what=$1 status
+    wait_until "${2:-30}" program_ended || fail "the program still runs ${2:-30} s after $what"
+    wait "$APP_PID" 2>/dev/null
+    status=$?
+    APP_PID=""
+    [ "$status" = 0 ] || fail "the program ended with status $status after $what"
+}
+program_ended() { ! running "$APP_PID"; }
+
+# Fails the test when the program has ended.
+expect_running() {
+    running "$APP_PID" || fail "the program ended with status $(exit_status) after $*"
 }
 
 # Prints the id of the visible window whose caption matches the regular expression, waiting
-# up to TRIES tenths of a second (default 300).
+# up to LIMIT seconds (default 30); returns 1 when none appears, or when the program ends.
 wait_window() {
-    local id
-    for _ in $(seq "${2:-300}"); do
+    local id deadline
+    deadline=$(($(now_us) + ${2:-30} * 1000000))
+    while :; do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
+        [ -n "$APP_PID" ] && ! running "$APP_PID" && return 1
+        [ "$(now_us)" -gt "$deadline" ] && return 1
+        sleep 0.05
     done
-    return 1
 }
 
-# Succeeds when no visible window matches within a short while.
-wait_no_window() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
+# Succeeds once no visible window's caption matches, within LIMIT seconds (default 10).
+wait_no_window() { wait_until "${2:-10}" no_window "$1"; }
+no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Number of visible windows whose caption matches.
+count_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# Waits for COUNT visible windows whose caption matches.
+wait_window_count() { wait_until "${3:-10}" has_window_count "$1" "$2"; }
+has_window_count() { [ "$(count_windows "$1")" = "$2" ]; }
+
+# Message boxes carry the program's title as caption, as the main window does.
+message_boxes() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null); do
+        [ "$id" != "$MAIN" ] && echo "$id"
     done
-    return 1
+}
+
+# Waits until a window has the keyboard focus (the program gives it to a window it shows).
+wait_focus() {
+    wait_until "${2:-10}" has_focus "$1" ||
+        fail "window $1 ('$(xdotool getwindowname "$1" 2>/dev/null)') did not get the keyboard focus"
+}
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Gives a window the keyboard focus, as a window manager does on a click, and waits for it.
+focus_window() {
+    xdotool windowfocus "$1" 2>/dev/null
+    wait_focus "$1"
 }
 
 # "WIDTHxHEIGHT" of a window.
@@ -85,38 +195,48 @@ window_size() {
     xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'
 }
 
-# Clicks at client coordinates X Y of a window.
+# Clicks at client coordinates X Y of a window. X input reaches the program in the order it
+# was sent, so what follows needs no pause; a test waits for the state it needs instead.
 click_at() {
-    xdotool windowraise "$1"
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
+    xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1
 }
 
 type_text() {
     xdotool type --delay 20 -- "$1"
-    sleep 0.2
 }
 
 # Prints the text of the text control at client X Y of a window: click, select all, copy,
-# and wait until the clipboard holds the copy (a loaded machine may take a while).
+# and wait until the clipboard holds the copy. The window must have the keyboard focus.
 read_text() {
-    local sentinel="e2e-clipboard-sentinel-$RANDOM" text
+    local sentinel="e2e-clipboard-sentinel-$RANDOM$RANDOM"
     printf '%s' "$sentinel" | xclip -selection clipboard -i
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
-    for _ in $(seq 100); do
-        text=$(xclip -o -selection clipboard 2>/dev/null)
-        [ "$text" != "$sentinel" ] && { printf '%s\n' "$text"; return 0; }
-        sleep 0.05
-    done
-    fail "nothing was copied from the control at $2,$3"
+    wait_until 10 clipboard_differs "$sentinel" || fail "nothing was copied from the control at $2,$3"
+    cat "$E2E_TMP/clipboard"
+    echo
+}
+clipboard_differs() {
+    xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null && [ "$(cat "$E2E_TMP/clipboard")" != "$1" ]
 }
 
 # Writes a PNG of a window (or of the whole screen with "root").
 screenshot() {
-    if [ "$1" = root ]; then
-        import -window root "$2"
-    else
-        import -window "$1" "$2"
-    fi
+    import -window "$1" "$2"
+}
+
+# How many pixels of the area W x H at client X Y of a window differ from COLOUR (an
+# ImageMagick colour, e.g. "rgb(255,251,240)").
+pixels_unlike() {
+    local win=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
+    import -window "$win" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/area.png" 2>/dev/null || return 1
+    convert "$E2E_TMP/area.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+        -format '%[fx:round((1-mean)*w*h)]' info:
+}
+
+# A helper program built beside the program (tests/e2e/*.cpp): e2e_tool NAME.
+e2e_tool() {
+    local dir=${E2E_TOOLS:-$(dirname "$APP")/../tests}
+    [ -x "$dir/$1" ] || fail "the helper $1 is not built (looked in $dir)"
+    echo "$dir/$1"
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: the main menu opens a section window of the right caption
 # and size by real clicks, its close button hides it, and "Выход из программы" ends the
-# process.
+# process with status 0.
 set -u
 source "$(dirname "$0")/lib.sh"
 start_xvfb
@@ -25,11 +25,5 @@ click_at "$MAIN" 328 146   # "Ряд Фибоначчи"
 wait_window 'Числа Фибоначчи$' >/dev/null || fail "the Fibonacci window did not open"
 
 click_at "$MAIN" 125 178   # "Выход из программы"
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running after exit"
-wait "$APP_PID" || fail "the program exited with status $?"
-APP_PID=""
+expect_exit '"Выход из программы" was pressed'
 echo "PASS"

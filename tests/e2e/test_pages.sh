@@ -2,12 +2,10 @@
 # The reference and constants pages in the real program: each opens from the main menu at
 # its size and closes with its own button; on the pi page a radius typed by the keyboard
 # gives the area and the length, a bad one the message with the results kept.
-set -euo pipefail
+set -u
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_app "$1"
-
-TITLE='Интерактивный справочник "Арифмора"'
 
 # Text of the edit box at client X Y of a window, read through the clipboard.
 read_box() { read_text "$1" "$2" "$3"; }
@@ -23,6 +21,7 @@ open_page() {
     local win
     win=$(wait_window "$caption") || fail "$caption did not open"
     [ "$(window_size "$win")" = "$size" ] || fail "$caption is $(window_size "$win"), not $size"
+    wait_focus "$win"
     echo "$win"
 }
 
@@ -64,15 +63,14 @@ click_at "$pi" 252 87
 xdotool key ctrl+a
 type_text 12a
 click_at "$pi" 331 87
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)" -ge 2 ] || fail "no message for 12a"
+wait_window_count "^$MAIN_TITLE\$" 2 || fail "no message for 12a"
+box=$(message_boxes)
+wait_focus "$box"
 xdotool key Return
-sleep 0.3
-[ "$(xdotool search --onlyvisible --name "^$TITLE\$" | wc -l)" = 1 ] || fail "message did not close"
+wait_window_count "^$MAIN_TITLE\$" 1 || fail "the message did not close"
+focus_window "$pi"
 [ "$(read_box "$pi" 217 111)" = "3141586370317,83" ] || fail "area changed after a rejected radius"
 
 close_page "$pi" ' - Константа Архимеда$' 841 420
+expect_running "the pages were closed"
 echo "pages: ok"

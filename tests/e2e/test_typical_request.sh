@@ -2,6 +2,7 @@
 # The typical request, with real clicks on the real program: main menu -> "Разделы программы"
 # -> "Виды чисел" -> "Простые" -> "Практикум" -> "Является ли число простым" -> 97 ->
 # "Определить"; the memo says "ДА", and "Закрыть окно" hides the workshop again.
+set -u
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_app "$1"
@@ -12,6 +13,7 @@ click_at "$MAIN" 527 116 # Простые
 click_at "$MAIN" 722 146 # Практикум
 PRIMES=$(wait_window 'Простые числа$') || fail "the primes workshop did not open"
 [ "$(window_size "$PRIMES")" = 624x361 ] || fail "workshop size $(window_size "$PRIMES")"
+wait_focus "$PRIMES"
 
 click_at "$PRIMES" 60 80   # Является ли число простым
 click_at "$PRIMES" 200 210 # the input field
@@ -32,5 +34,6 @@ answer=$(read_text "$PRIMES" 60 300)
 
 click_at "$PRIMES" 525 340 # Закрыть окно
 wait_no_window 'Простые числа$' || fail "the workshop stayed open"
-xdotool search --onlyvisible --name 'Интерактивный справочник "Арифмора"$' >/dev/null || fail "the main menu is gone"
+xdotool search --onlyvisible --name "^$MAIN_TITLE\$" >/dev/null || fail "the main menu is gone"
+expect_running "the workshop was closed"
 echo "typical request: ДА for 97, НЕТ for 91"
