@@ -2,10 +2,10 @@
 // matched against the integer grammar as a whole, then its digits are summed in 128 bits.
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "expected_message.h"
 
 #include <QRegularExpression>
 #include <cstdlib>
-#include <cstring>
 
 static bool reference(const QString& text, int32_t& value) {
     static const QRegularExpression grammar(
@@ -36,11 +36,6 @@ static bool reference(const QString& text, int32_t& value) {
     return true;
 }
 
-// The message is C text: a NUL typed into the box ends it there.
-static bool sameMessage(const std::exception& e, const QString& expected) {
-    return std::strcmp(e.what(), expected.toUtf8().constData()) == 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     int32_t expected = 0;
@@ -56,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ToInteger(text) != expected || !valid)
             std::abort();
     } catch (const EConvertError& e) {
-        if (valid || !sameMessage(e, "'" + text + "' is not a valid integer value"))
+        if (valid || e.message() != ExpectedConversionMessage(text, " is not a valid integer value"))
             std::abort();
     }
     return 0;
