@@ -1,5 +1,7 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/UndoLimit.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +60,7 @@ void TForm::FinishSetup() {
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setCursorPosition(cursor);
     }
+    LimitUndoHistory(this);
 }
 
 void TForm::Close() {
