@@ -1,7 +1,8 @@
 // The number workshops at their largest accepted inputs: our logic against the workshops'
 // first, step-by-step procedures (a divisor count that tries every k from 1 to v), measured
 // in the same run, and each window's click handler, alone and with the repaint that follows
-// it, against the 16 ms frame.
+// it, against the 16 ms frame. The repaint is what Qt paints of the window for the handler's
+// changes; a forced repaint of the whole window is reported beside it.
 // Usage: bench_workshops [Google Benchmark flags]; the summary table comes last.
 #include "app/GeneralForm.h"
 #include "app/Startup.h"
@@ -92,6 +93,22 @@ QStringList NaiveAnalyse(const std::vector<int32_t>& items) {
     return {primes, composites, even, odd, negative, positive, QString::number(sum)};
 }
 
+// The analysis window's click written the straightforward way: every result field given its
+// whole text, which a line edit lays out and draws in full.
+void NaiveAnalysisClick(TAnaliz* a) {
+    const SeriesAnalysis::Answer answer = SeriesAnalysis::Analyse(a->Edit1->text());
+    const SeriesAnalysis::Results& r = answer.results;
+    const std::pair<QLineEdit*, const QString&> fields[] = {
+        {a->Edit2, r.primes},   {a->Edit3, r.composites}, {a->Edit4, r.even},      {a->Edit5, r.odd},
+        {a->Edit7, r.negative}, {a->Edit8, r.positive},   {a->Edit6, r.fibonacci}, {a->Edit9, r.sum},
+        {a->Edit10, r.mean},    {a->Edit11, r.smallest},  {a->Edit12, r.largest}};
+    for (const auto& [edit, text] : fields) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        edit->show();
+    }
+}
+
 // ---- Inputs.
 
 QString LargeSeries() {
@@ -119,6 +136,7 @@ struct Click {
     QLineEdit* edit;
     QString input;
     std::function<void()> handler;
+    std::function<void()> reset = nullptr; // before each run, unmeasured: so that it writes anew
 };
 
 struct Case {
@@ -126,6 +144,7 @@ struct Case {
     std::function<void()> ours;  // our logic
     std::function<void()> naive; // the step-by-step procedure on the same input
     Click click;                 // the window's click handler on the same input
+    Click naiveClick = {};       // the same click written the straightforward way, if measured
 };
 
 template <class T> void Keep(T&& value) { benchmark::DoNotOptimize(value); }
@@ -136,6 +155,12 @@ std::vector<Case> Cases() {
     auto* p = PrimesForm;
     auto* f = FibonachiForm;
     auto* a = Analiz;
+    // A new series: every result field gets a new text.
+    const auto emptyResults = [a] {
+        for (QLineEdit* edit : {a->Edit2, a->Edit3, a->Edit4, a->Edit5, a->Edit6, a->Edit7, a->Edit8, a->Edit9,
+                                a->Edit10, a->Edit11, a->Edit12})
+            edit->setText(QString());
+    };
     return {
         {"primes: is 999983 prime", [] { Keep(PrimesWorkshop::Determine(u"999983")); },
          [] { Keep(NaiveDetermine(999'983)); }, Click{p, p->Edit1, "999983", [p] { p->DetermineButtonClick(); }}},
@@ -152,7 +177,8 @@ std::vector<Case> Cases() {
         {"fibonacci: number at 40", [] { Keep(Fibonacci::NumberAt(40)); }, nullptr,
          Click{f, f->Edit1, "40", [f] { f->FindButtonClick(); }}},
         {"analysis: 10000 items near 1e6", [] { Keep(SeriesAnalysis::Analyse(series)); },
-         [] { Keep(NaiveAnalyse(items)); }, Click{a, a->Edit1, series, [a] { a->Button1Click(); }}},
+         [] { Keep(NaiveAnalyse(items)); }, Click{a, a->Edit1, series, [a] { a->Button1Click(); }, emptyResults},
+         Click{a, a->Edit1, series, [a] { NaiveAnalysisClick(a); }, emptyResults}},
     };
 }
 
@@ -180,14 +206,26 @@ void Register(const std::string& name, std::function<void()> body) {
         ->MinTime(0.2);
 }
 
-void Register(const std::string& name, const Click& click, bool repaint) {
+enum class Repaint { None, Changes, Whole };
+
+void Register(const std::string& name, const Click& click, Repaint repaint) {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [click, repaint](benchmark::State& state) {
                                      click.edit->setText(click.input);
                                      click.form->repaint();
                                      for (auto _ : state) {
+                                         if (click.reset) {
+                                             state.PauseTiming();
+                                             click.reset();
+                                             click.form->repaint();
+                                             state.ResumeTiming();
+                                         }
                                          click.handler();
-                                         if (repaint)
+                                         // What the event loop paints next: the parts of the
+                                         // window that the handler changed.
+                                         if (repaint == Repaint::Changes)
+                                             QCoreApplication::sendPostedEvents(click.form, QEvent::UpdateRequest);
+                                         else if (repaint == Repaint::Whole)
                                              click.form->repaint();
                                      }
                                  })
@@ -216,16 +254,19 @@ int main(int argc, char** argv) {
         Register(c.name + " / ours", c.ours);
         if (c.naive)
             Register(c.name + " / step-by-step", c.naive);
-        Register(c.name + " / handler", c.click, false);
-        Register(c.name + " / handler+repaint", c.click, true);
+        Register(c.name + " / handler", c.click, Repaint::None);
+        Register(c.name + " / handler+repaint", c.click, Repaint::Changes);
+        Register(c.name + " / handler+whole repaint", c.click, Repaint::Whole);
+        if (c.naiveClick.handler)
+            Register(c.name + " / whole texts written+repaint", c.naiveClick, Repaint::Changes);
     }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::printf("\nmean processor time per run, ms; handlers within one frame (16 ms)?\n");
-    std::printf("%-32s %10s %14s %8s %10s %17s\n", "case", "ours", "step-by-step", "ratio", "handler",
-                "handler+repaint");
+    std::printf("%-32s %10s %14s %8s %10s %17s %13s\n", "case", "ours", "step-by-step", "ratio", "handler",
+                "handler+repaint", "whole repaint");
     for (const Case& c : cases) {
         const auto find = [&](const char* suffix) {
             const auto it = collector.ms.find(c.name + suffix);
@@ -233,6 +274,7 @@ int main(int argc, char** argv) {
         };
         const double ours = find(" / ours"), naive = find(" / step-by-step");
         const double handler = find(" / handler"), painted = find(" / handler+repaint");
+        const double wholePainted = find(" / handler+whole repaint");
         if (ours < 0 || handler < 0 || painted < 0)
             continue; // filtered out
         char naiveText[32] = "-", ratioText[32] = "-";
@@ -240,11 +282,18 @@ int main(int argc, char** argv) {
             std::snprintf(naiveText, sizeof naiveText, "%.3f", naive);
             std::snprintf(ratioText, sizeof ratioText, "%.0fx", naive / ours);
         }
-        std::printf("%-32s %10.4f %14s %8s %7.3f %-2s %14.3f %s\n", c.name.c_str(), ours, naiveText, ratioText, handler,
-                    handler <= 16.0 ? "ok" : "!!", painted, painted <= 16.0 ? "ok" : "over 16 ms");
-        if (naive >= 0) // collected by bench_report
+        std::printf("%-32s %10.4f %14s %8s %7.3f %-2s %11.3f %-4s %10.3f\n", c.name.c_str(), ours, naiveText, ratioText,
+                    handler, handler <= 16.0 ? "ok" : "!!", painted, painted <= 16.0 ? "ok" : "!!", wholePainted);
+        // collected by bench_report
+        if (naive >= 0)
             std::printf("ratio: %s | %.4f ms | step-by-step %.3f ms | %.0f\n", c.name.c_str(), ours, naive,
                         naive / ours);
+        const double naivePainted = find(" / whole texts written+repaint");
+        if (naivePainted >= 0) {
+            std::printf("%-32s whole texts written, with the repaint: %.3f ms\n", "", naivePainted);
+            std::printf("ratio: %s, click with its repaint | %.2f ms | whole texts written %.1f ms | %.1f\n",
+                        c.name.c_str(), painted, naivePainted, naivePainted / painted);
+        }
     }
     benchmark::Shutdown();
     return 0;

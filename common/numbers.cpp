@@ -2,10 +2,11 @@
 
 #include "common/errors.h"
 
-#include <cerrno>
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -23,6 +24,14 @@ int hexDigit(QChar c) {
 }
 
 ParsedInteger failAt(qsizetype index) { return {0, int(index) + 1}; }
+
+// Qt sets the C library's locale from the environment at start-up, and on a Russian desktop
+// its decimal point is a comma: the numbers handed to the C library are read in a locale of
+// their own.
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
 
 } // namespace
 
@@ -80,14 +89,12 @@ ParsedInteger ParseInteger(QStringView text) {
 int32_t ToInteger(QStringView text) {
     const ParsedInteger parsed = ParseInteger(text);
     if (parsed.errorPos != 0)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value"), text);
     return parsed.value;
 }
 
 long double ToFloat(QStringView text) {
-    const auto fail = [&] {
-        return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    };
+    const auto fail = [&] { return EConvertError(QStringLiteral("'%1' is not a valid floating point value"), text); };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == u' ')
@@ -95,7 +102,7 @@ long double ToFloat(QStringView text) {
     while (end > begin && text[end - 1] == u' ')
         --end;
 
-    // Checks the syntax and builds the C-locale form that strtold reads.
+    // Checks the syntax and builds the C-locale form that strtold_l reads.
     std::string c;
     c.reserve(size_t(end - begin));
     qsizetype i = begin;
@@ -125,8 +132,9 @@ long double ToFloat(QStringView text) {
     if (i != end)
         throw fail();
 
-    // strtold rounds correctly; a value beyond the extended range cannot be held.
-    const long double value = std::strtold(c.c_str(), nullptr);
+    // strtold rounds correctly and takes a value below the normal range as a denormal or
+    // zero; a value beyond the extended range cannot be held.
+    const long double value = strtold_l(c.c_str(), nullptr, cLocale());
     if (!std::isfinite(value))
         throw fail();
     return value;
@@ -140,13 +148,18 @@ QString FormatDisplay(long double value) {
     if (value == 0)
         return QStringLiteral("0");
 
-    // "d.dddddddddddddde±x", correctly rounded to 15 significant digits.
+    // "d.dddddddddddddde±x", correctly rounded to 15 significant digits, whatever the locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", std::fabs(value));
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
     std::string digits;
     digits += buffer[0];
     digits.append(buffer + 2, 14);
-    const int exponent = std::atoi(buffer + 17); // value = 0.d1d2... x 10^(exponent + 1)
+    int exponent = 0; // value = 0.d1d2... x 10^(exponent + 1)
+    const char* exponentText = buffer + 17;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, written.ptr, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 

@@ -15,7 +15,8 @@ struct ParsedInteger {
 };
 ParsedInteger ParseInteger(QStringView text);
 
-// As ParseInteger, but a bad text throws EConvertError "'<text>' is not a valid integer value".
+// As ParseInteger, but a bad text throws EConvertError "'<text>' is not a valid integer value"
+// (a long text quoted by its beginning).
 int32_t ToInteger(QStringView text);
 
 // Blanks, sign, digits with an optional comma and fraction, optional exponent "E[sign]digits".

@@ -1,5 +1,6 @@
 #include "toolkit/Dialogs.h"
 
+#include "common/errors.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ void ShowError(const QString& message) {
 void ReportCurrentException() {
     try {
         throw;
+    } catch (const EError& e) {
+        ShowError(e.message()); // whole, even past a NUL
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/Image.h"
+#include "toolkit/UndoLimit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -77,6 +78,7 @@ void TForm::FinishSetup() {
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setCursorPosition(cursor);
     }
+    LimitUndoHistory(this);
 }
 
 void TForm::Close() {

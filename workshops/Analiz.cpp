@@ -1,6 +1,7 @@
 #include "workshops/Analiz.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/LongResult.h"
 #include "workshops/analysis.h"
 
 #include <utility>
@@ -42,10 +43,8 @@ void TAnaliz::Button1Click() {
         {Edit2, r.primes},   {Edit3, r.composites}, {Edit4, r.even},      {Edit5, r.odd},
         {Edit7, r.negative}, {Edit8, r.positive},   {Edit6, r.fibonacci}, {Edit9, r.sum},
         {Edit10, r.mean},    {Edit11, r.smallest},  {Edit12, r.largest}};
-    for (const auto& [edit, text] : fields) {
-        edit->setText(text);
-        edit->setCursorPosition(0); // a long list shows its beginning, as a written field does
-    }
+    for (const auto& [edit, text] : fields)
+        WriteResult(edit, text); // a long list shows its beginning, as a written field does
     showResults(true);
     for (const auto& field : fields)
         AnnounceResult(field.first);

@@ -6,6 +6,7 @@
 // and changes nothing at all.
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "expected_message.h"
 #include "lessons/calculator.h"
 
 #include <cfloat>
@@ -226,13 +227,12 @@ void CheckStep(int key, const State& before, const State& after) {
 }
 
 // A key that failed: which error it may raise, given the state before it.
-void CheckFailure(int key, const State& before, const std::exception& e) {
-    const char* what = e.what();
+void CheckFailure(int key, const State& before, const EError& e) {
     const bool reads = key == Sqrt || key == Sqr || key == Sign || (key >= Plus && key <= Equals && before.entry);
     Check(reads);
     if (dynamic_cast<const EConvertError*>(&e)) {
-        const QString expected = "'" + before.display + "' is not a valid floating point value";
-        Check(!Readable(before.display) && std::strcmp(what, expected.toUtf8().constData()) == 0);
+        Check(!Readable(before.display) &&
+              e.message() == ExpectedConversionMessage(before.display, " is not a valid floating point value"));
     } else if (dynamic_cast<const EInvalidOp*>(&e)) {
         const std::optional<double> x = Value(before.display);
         Check(key == Sqrt && x && *x < 0);
@@ -258,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const State before = Snapshot(display);
         try {
             Press(key, display);
-        } catch (const std::exception& e) {
+        } catch (const EError& e) {
             CheckFailure(key, before, e);
             Check(Snapshot(display) == before);
             continue;

@@ -5,10 +5,10 @@
 // takes the value out of range, whichever comes first.
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "expected_message.h"
 
 #include <QRegularExpression>
 #include <cstdlib>
-#include <cstring>
 
 // The 1-based position at which reading an invalid text fails.
 static int referenceErrorPos(const QString& text) {
@@ -61,11 +61,6 @@ static bool reference(const QString& text, int32_t& value) {
     return true;
 }
 
-// The message is C text: a NUL typed into the box ends it there.
-static bool sameMessage(const std::exception& e, const QString& expected) {
-    return std::strcmp(e.what(), expected.toUtf8().constData()) == 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     int32_t expected = 0;
@@ -81,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ToInteger(text) != expected || !valid)
             std::abort();
     } catch (const EConvertError& e) {
-        if (valid || !sameMessage(e, "'" + text + "' is not a valid integer value"))
+        if (valid || e.message() != ExpectedConversionMessage(text, " is not a valid integer value"))
             std::abort();
     }
     return 0;

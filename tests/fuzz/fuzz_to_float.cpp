@@ -2,16 +2,11 @@
 // the same digits; everything else is a conversion error with the text in its message.
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "expected_message.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-
-// The message is C text: a NUL typed into the box ends it there.
-static bool sameMessage(const std::exception& e, const QString& expected) {
-    return std::strcmp(e.what(), expected.toUtf8().constData()) == 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QRegularExpression grammar(
@@ -31,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!valid || value != expected)
             std::abort();
     } catch (const EConvertError& e) {
-        if (valid || !sameMessage(e, "'" + text + "' is not a valid floating point value"))
+        if (valid || e.message() != ExpectedConversionMessage(text, " is not a valid floating point value"))
             std::abort();
     }
     return 0;

@@ -205,7 +205,8 @@ void TestCalculator::longEntries() {
     for (int i = 0; i < 100000; ++i)
         Press(display, "7");
     QCOMPARE(display.size(), 100000);
-    QCOMPARE(Press(display, "="), QStringLiteral("'%1' is not a valid floating point value").arg(display));
+    // The message quotes the display by its beginning.
+    QCOMPARE(Press(display, "="), QStringLiteral("'%1…' is not a valid floating point value").arg(display.left(60)));
 
     // Many digits after the comma are a perfectly good number.
     display = FreshWindow();
@@ -258,5 +259,6 @@ void TestCalculator::randomKeysKeepAllowedStates() {
     QVERIFY(errors > 100); // the sequences do reach the failures
 }
 
-QTEST_APPLESS_MAIN(TestCalculator)
+// A core application sets the C library's locale from the environment, as the program does.
+QTEST_GUILESS_MAIN(TestCalculator)
 #include "tst_calculator.moc"

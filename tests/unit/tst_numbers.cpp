@@ -1,14 +1,19 @@
-// Reading and writing the pupil's numbers.
+// Reading and writing the pupil's numbers. Every case runs in the C locale and in the Russian
+// one, whose decimal point is a comma, as on a pupil's desktop.
 #include "common/errors.h"
 #include "common/numbers.h"
 
 #include <QTest>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
+    void init();
+    void cleanupTestCase();
     void parseInteger_data();
     void parseInteger();
     void toInteger();
@@ -19,7 +24,23 @@ private slots:
     void formatDisplay_data();
     void formatDisplay();
     void formatDisplayReadsBack();
+    void conversionMessages_data();
+    void conversionMessages();
 };
+
+void TestNumbers::initTestCase_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C") << QByteArray("C.UTF-8");
+    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8");
+}
+
+void TestNumbers::init() {
+    QFETCH_GLOBAL(QByteArray, locale);
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()),
+             qPrintable("locale " + locale + " is missing; tools/deps.sh test generates it"));
+}
+
+void TestNumbers::cleanupTestCase() { std::setlocale(LC_ALL, "C"); }
 
 void TestNumbers::parseInteger_data() {
     QTest::addColumn<QString>("text");
@@ -79,12 +100,12 @@ void TestNumbers::parseInteger() {
 void TestNumbers::toInteger() {
     QCOMPARE(ToInteger(u"087654321"), 87654321);
     QCOMPARE(ToInteger(u"$5397FB1"), 0x5397FB1);
-    for (const QString text : {QString(), QStringLiteral("87 654 321"), QStringLiteral("1,5")}) {
+    for (const QString& text : {QString(), QStringLiteral("87 654 321"), QStringLiteral("1,5")}) {
         try {
             ToInteger(text);
             QFAIL("no error");
         } catch (const EConvertError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' is not a valid integer value");
+            QCOMPARE(e.message(), "'" + text + "' is not a valid integer value");
         }
     }
 }
@@ -124,7 +145,7 @@ void TestNumbers::toFloatRejects() {
         ToFloat(text);
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' is not a valid floating point value");
+        QCOMPARE(e.message(), "'" + text + "' is not a valid floating point value");
     }
 }
 
@@ -167,6 +188,38 @@ void TestNumbers::formatDisplayReadsBack() {
     for (long double v : {1.0L / 7, -2.5e-300L, 6.02214076e23L, 123456.789L, 1e-4L, 7e15L}) {
         const long double back = ToFloat(FormatDisplay(v));
         QVERIFY2(std::fabs(back - v) <= std::fabs(v) * 1e-14L, qPrintable(FormatDisplay(v)));
+    }
+}
+
+// The message quotes the text whole, a NUL included, up to a length a message box shows at
+// once; a longer text by its beginning and an ellipsis.
+void TestNumbers::conversionMessages_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+    const QString nul = QStringLiteral("12") + QChar(0) + QStringLiteral("34");
+    QTest::newRow("NUL inside") << nul << nul;
+    QTest::newRow("longest quoted whole") << QString(60, u'x') << QString(60, u'x');
+    QTest::newRow("one more") << QString(61, u'x') << QString(60, u'x') + u'…';
+    QTest::newRow("a megabyte of digits") << QString(1'000'000, u'1') << QString(60, u'1') + u'…';
+    QTest::newRow("a million Cyrillic letters") << QString(1'000'000, u'ж') << QString(60, u'ж') + u'…';
+    const QString smile = QString::fromUtf8("\U0001F600");
+    QTest::newRow("no half character") << QString(59, u'a') + smile + smile << QString(59, u'a') + u'…';
+}
+
+void TestNumbers::conversionMessages() {
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    try {
+        ToInteger(text);
+        QFAIL("no error");
+    } catch (const EError& e) {
+        QCOMPARE(e.message(), "'" + quoted + "' is not a valid integer value");
+    }
+    try {
+        ToFloat(text);
+        QFAIL("no error");
+    } catch (const EError& e) {
+        QCOMPARE(e.message(), "'" + quoted + "' is not a valid floating point value");
     }
 }
 

@@ -82,5 +82,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPagesCircle)
+// A core application sets the C library's locale from the environment, as the program does.
+QTEST_GUILESS_MAIN(TestPagesCircle)
 #include "tst_pages_circle.moc"

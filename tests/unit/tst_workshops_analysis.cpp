@@ -203,5 +203,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSeriesAnalysis)
+// A core application sets the C library's locale from the environment, as the program does.
+QTEST_GUILESS_MAIN(TestSeriesAnalysis)
 #include "tst_workshops_analysis.moc"

@@ -3,10 +3,14 @@
 #include "Fixture.h"
 #include "WorkshopDesign.h"
 
+#include "toolkit/LongResult.h"
 #include "workshops/Analiz.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 
 using WorkshopDesign::Control;
 
@@ -231,9 +235,72 @@ private slots:
         QCOMPARE(Analiz->Edit10->text(), "999999,99983");
         QCOMPARE(Analiz->Edit2->text(), "999983"); // the last item was read
         QCOMPARE(Analiz->Edit11->text(), "999983");
-        // A long list shows its beginning, as a written field does.
-        QCOMPARE(Analiz->Edit4->text().size(), 99'999 * 8 - 1);
+        // A long list shows its beginning, as a written field does, and copies whole.
         QCOMPARE(Analiz->Edit4->cursorPosition(), 0);
+        QTest::mouseClick(Analiz->Edit4, Qt::LeftButton);
+        QTest::keyClick(Analiz->Edit4, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Analiz->Edit4, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), 99'999 * 8 - 1);
+    }
+
+    // A long result is first laid out only as far as its field shows it; it looks exactly like
+    // the whole text written into a line edit, and whichever way the pupil goes into the field,
+    // the whole text is there to scroll, copy and type into.
+    void longResultsLookAndActAsWritten_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click") << "click";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("context menu") << "context menu";
+    }
+    void longResultsLookAndActAsWritten() {
+        QFETCH(QString, way);
+        QStringList items;
+        for (int i = 0; i < 5000; ++i)
+            items.append(QString::number(990'000 + i * 2));
+        Analiz->Edit1->setText(items.join(u','));
+        Fixture::Click(Analiz->Button1);
+        QLineEdit* even = Analiz->Edit4;
+        const QString whole = items.join(u',');
+        QCOMPARE(WholeText(even), whole);
+        QVERIFY2(even->text().size() < 200, "the whole list was laid out at once");
+
+        QLineEdit written(Analiz);
+        written.setGeometry(even->geometry());
+        written.setFont(even->font());
+        written.setMaxLength(even->maxLength());
+        written.setText(whole);
+        written.setCursorPosition(0);
+        written.show();
+        QCOMPARE(even->grab().toImage(), written.grab().toImage());
+
+        if (way == u"click") {
+            QTest::mouseClick(even, Qt::LeftButton, {}, QPoint(100, 10));
+            QCOMPARE(even->cursorPosition(), written.cursorPositionAt(QPoint(100, 10)));
+        } else if (way == u"double click") {
+            QTest::mouseDClick(even, Qt::LeftButton, {}, QPoint(100, 10));
+        } else if (way == u"tab") {
+            QApplication::setActiveWindow(Analiz);
+            even->setFocus(Qt::TabFocusReason);
+            QCOMPARE(even->selectedText(), whole); // as a line edit selects on Tab
+        } else {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), even->mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::sendEvent(even, &menu);
+            for (QWidget* popup : QApplication::topLevelWidgets())
+                if (qobject_cast<QMenu*>(popup))
+                    popup->close();
+        }
+        QCOMPARE(even->text(), whole);
+        even->setFocus();
+        QTest::keyClick(even, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(even, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        QTest::keyClick(even, Qt::Key_End);
+        QTest::keyClicks(even, ",7");
+        QVERIFY(even->text().endsWith(u"9998,7"));
+        Analyse("2,5");
+        QCOMPARE(even->text(), "2"); // a new analysis writes the field anew
+        QCOMPARE(WholeText(even), "2");
     }
 
     void closeButtonHidesAndReopeningStartsFresh() {

@@ -571,6 +571,13 @@ void TestForm666::answers_data() {
                                              << "10737418" << 4 << notNumber.arg("1500000.0");
     QTest::newRow("4 huge") << 4 << "1E5000"
                             << "10737418" << 4 << notNumber.arg("1E5000");
+    // The message keeps the whole text, past a NUL too; a pasted page it quotes by its beginning.
+    const QString nul = QStringLiteral("12") + QChar(0) + QStringLiteral("34");
+    QTest::newRow("1 NUL inside") << 1 << nul << "" << 1 << notInteger.arg(nul);
+    QTest::newRow("1 a megabyte of digits")
+        << 1 << QString(1'000'000, u'8') << "" << 1 << notInteger.arg(QString(60, u'8') + u'…');
+    QTest::newRow("4 a million Cyrillic letters")
+        << 4 << QString(1'000'000, u'ж') << "" << 4 << notNumber.arg(QString(60, u'ж') + u'…');
 }
 
 void TestForm666::answers() {

@@ -470,7 +470,7 @@ void TestShell::handlerErrorsAreReported() {
     int runs = 0;
     FibonachiForm->Bind(button, &QPushButton::clicked, [&] {
         ++runs;
-        throw EConvertError(message);
+        throw EError(message);
     });
     Fixture::TakeMessages();
     Click(button);

@@ -1,0 +1,131 @@
+// Long pastes into edit boxes and memos: the text arrives whole and where it belongs, but no
+// undo record of it is kept, which in a line edit would hold 16 bytes a character for as long
+// as the window lives. Short pastes stay undoable.
+#include "Fixture.h"
+
+#include "pages/PiForm.h"
+#include "toolkit/UndoLimit.h"
+#include "workshops/PrimesForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+void PasteByMenu(QLineEdit* edit) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(edit, &event);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            menu = m;
+    QVERIFY(menu);
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+            action->trigger();
+    menu->close();
+}
+
+} // namespace
+
+class TestLongPastes : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        GeneralFORM->Button15Click();
+        Fixture::FlushDeletes();
+        QVERIFY(PiForm->isVisible());
+    }
+    void cleanup() { QCOMPARE(Fixture::TakeMessages().size(), 0); }
+
+    void pasteIntoALineEdit_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("selectionStart"); // -1: no selection, the cursor after "a"
+        QTest::addColumn<int>("pastedLength");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("undoable");
+        const int longer = int(UndoLimit) + 1;
+        const QString sevens(longer, u'7');
+        QTest::newRow("short, over a selection") << "ctrl+v" << 1 << 3 << "a777c" << true;
+        QTest::newRow("short, by the menu") << "menu" << -1 << 3 << "a777bc" << true;
+        QTest::newRow("long, over a selection") << "ctrl+v" << 1 << longer << "a" + sevens + "c" << false;
+        QTest::newRow("long, at the cursor") << "shift+insert" << -1 << longer << "a" + sevens + "bc" << false;
+        QTest::newRow("long, by the menu") << "menu" << 1 << longer << "a" + sevens + "c" << false;
+    }
+    void pasteIntoALineEdit() {
+        QFETCH(QString, way);
+        QFETCH(int, selectionStart);
+        QFETCH(int, pastedLength);
+        QFETCH(QString, text);
+        QFETCH(bool, undoable);
+        QLineEdit* box = PiForm->Edit1; // the box of decimals, which nothing reads
+        box->setText(QStringLiteral("abc"));
+        if (selectionStart >= 0)
+            box->setSelection(selectionStart, 1);
+        else
+            box->setCursorPosition(1);
+        QApplication::clipboard()->setText(QString(pastedLength, u'7'));
+        box->setFocus();
+        if (way == u"ctrl+v")
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else if (way == u"shift+insert")
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            PasteByMenu(box);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->cursorPosition(), 1 + pastedLength);
+        QVERIFY(box->isModified());
+        QCOMPARE(box->isUndoAvailable(), undoable);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), undoable ? QStringLiteral("abc") : text);
+    }
+
+    // Pastes too short to count one by one add up: the history never holds much more than the
+    // limit, and an empty history starts the count again.
+    void pastesAddUp() {
+        QLineEdit* radius = PiForm->Edit2;
+        radius->setFocus();
+        QApplication::clipboard()->setText(QString(UndoLimit / 3, u'1'));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(radius, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(radius->isUndoAvailable());
+        QTest::keyClick(radius, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!radius->isUndoAvailable());
+        QCOMPARE(radius->text().size(), 4 * (UndoLimit / 3));
+        QTest::keyClick(radius, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(radius->isUndoAvailable());
+        QTest::keyClick(radius, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(radius->text().size(), 4 * (UndoLimit / 3));
+    }
+
+    // A memo keeps no undo history while it holds a long text, and can undo again once the
+    // text is short.
+    void memoWithALongText() {
+        GeneralFORM->Button7Click();
+        Fixture::Click(PrimesForm->RadioButton2);
+        QTest::keyClicks(PrimesForm->Edit1, "10");
+        Fixture::Click(PrimesForm->FindButton);
+        QPlainTextEdit* memo = PrimesForm->MemoPrimes;
+        QCOMPARE(memo->toPlainText(), "2\n3\n5\n7");
+        const QString lines = QStringLiteral("1234567\n").repeated(UndoLimit / 4);
+        QApplication::clipboard()->setText(lines);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(memo->toPlainText(), lines);
+        QVERIFY(!memo->document()->isUndoAvailable());
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(memo, "42");
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), "");
+    }
+};
+
+ARIFMORA_TEST_MAIN(TestLongPastes)
+#include "tst_long_pastes.moc"

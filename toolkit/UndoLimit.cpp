@@ -1,0 +1,120 @@
+#include "toolkit/UndoLimit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+// Watches the ways a text is pasted into one line edit (keys, context menu, middle button) and
+// carries out a paste that would pass the limit itself, by setting the whole text: that keeps
+// no undo record and empties the history. Smaller pastes are left to the line edit.
+class TPasteLimit : public QObject {
+public:
+    explicit TPasteLimit(QLineEdit* edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool pasted(QClipboard::Mode mode);
+    void showContextMenu(const QPoint& globalPos);
+
+    QLineEdit* m_edit;
+    qsizetype m_recorded = 0; // characters that recorded pastes inserted and removed
+};
+
+bool TPasteLimit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_edit)
+        return false;
+    const bool selectionPaste = QApplication::clipboard()->supportsSelection();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key != QKeySequence::Paste)
+            return false;
+        // As the line edit does: Ctrl+Shift+Insert pastes the selection where there is one.
+        const bool selection = selectionPaste && key->key() == Qt::Key_Insert &&
+                               key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        return pasted(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    }
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection at the cursor, which the press has placed.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !selectionPaste || m_edit->isReadOnly())
+            return false;
+        m_edit->deselect();
+        return pasted(QClipboard::Selection);
+    case QEvent::ContextMenu:
+        if (m_edit->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPasteLimit::pasted(QClipboard::Mode mode) {
+    QLineEdit* edit = m_edit;
+    if (edit->isReadOnly() || edit->validator() || !edit->inputMask().isEmpty())
+        return false; // the line edit's own rules apply
+    const QString clip = QApplication::clipboard()->text(mode);
+    const qsizetype removed = edit->selectedText().size();
+    if (!edit->isUndoAvailable() && !edit->isRedoAvailable())
+        m_recorded = 0; // the program's setText emptied the history
+    if (m_recorded + clip.size() + removed <= UndoLimit) {
+        m_recorded += clip.size() + removed;
+        return false;
+    }
+    QString text = edit->text();
+    const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const QStringView inserted = QStringView(clip).left(edit->maxLength() - (text.size() - removed));
+    text.replace(start, removed, inserted.data(), inserted.size());
+    edit->setText(text);
+    edit->setCursorPosition(int(start + inserted.size()));
+    edit->setModified(true);
+    m_recorded = 0;
+    return true;
+}
+
+void TPasteLimit::showContextMenu(const QPoint& globalPos) {
+    // The line edit's own menu, shown as it shows it, with "Paste" going through the limit.
+    QMenu* menu = m_edit->createStandardContextMenu();
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith(paste)) // followed by its shortcut where menus show them
+            continue;
+        QObject::disconnect(action, &QAction::triggered, m_edit, nullptr);
+        connect(action, &QAction::triggered, m_edit, [this] {
+            if (!pasted(QClipboard::Clipboard))
+                m_edit->paste();
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void limitMemo(QPlainTextEdit* memo) {
+    QTextDocument* document = memo->document();
+    // Switched once the edit is over, not in the middle of it.
+    QObject::connect(
+        document, &QTextDocument::contentsChanged, memo,
+        [document] {
+            const bool small = document->characterCount() <= UndoLimit;
+            if (document->isUndoRedoEnabled() != small)
+                document->setUndoRedoEnabled(small);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void LimitUndoHistory(QWidget* window) {
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        new TPasteLimit(edit);
+    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
+        limitMemo(memo);
+}
