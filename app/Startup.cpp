@@ -15,6 +15,9 @@
 #include "workshops/FibonachiForm.h"
 #include "workshops/PrimesForm.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace {
 
 // A window opened from the main menu before its start-up instance was built is already current.
@@ -23,7 +26,29 @@ template <class W> void createIfMissing(W*& reference) {
         Application->CreateForm(reference);
 }
 
+// Runs once, right after the main window's first paint.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(void (*action)()) : m_action(action) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the painted window reaches the screen first.
+            QTimer::singleShot(0, watched, m_action);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*m_action)();
+};
+
 } // namespace
+
+void FinishStartUpOnceShown() { GeneralFORM->installEventFilter(new AfterFirstPaint(FinishStartUp)); }
 
 void CreateMainWindow() { Application->CreateForm(GeneralFORM); }
 
@@ -43,7 +68,12 @@ void CreateSectionWindows() {
     createIfMissing(Form666);
 }
 
+void FinishStartUp() {
+    CreateSectionWindows();
+    Application->SetIcon();
+}
+
 void CreateWindows() {
     CreateMainWindow();
-    CreateSectionWindows();
+    FinishStartUp();
 }

@@ -2,7 +2,8 @@
 #include "app/Startup.h"
 #include "toolkit/Application.h"
 
-#include <QTimer>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -20,12 +21,15 @@ int main(int argc, char** argv) {
         return *answered;
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.arifmora.arifmora"));
+    // Fontconfig reads the system's font configuration when first used, which takes about as
+    // long as building the main menu itself; it is read on another core while Qt connects to
+    // the display, instead of in the main menu's first line of text.
+    std::thread fontConfiguration([] { FcInit(); });
     TApplication application(argc, argv); // takes Qt's own options out of argc and argv
+    fontConfiguration.join();
     if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments()))
         return *refused;
     CreateMainWindow();
-    // The section windows built at start-up are never shown (every opening builds a fresh
-    // one), so they are built once the event loop runs, after the main window is on screen.
-    QTimer::singleShot(0, &application, CreateSectionWindows);
+    FinishStartUpOnceShown();
     return application.Run();
 }

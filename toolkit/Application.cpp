@@ -65,12 +65,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
     InstallAccessibility();
-    // The icon theme's files, so that a title bar, a task switcher and a dense screen each
-    // get a size drawn for them.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/arifmora%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
     // The designed fonts are replaced by a metric-compatible free family.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
@@ -82,6 +76,15 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 TApplication::~TApplication() {
     delete m_mainForm; // every other window is its child
     Application = nullptr;
+}
+
+void TApplication::SetIcon() {
+    // The icon theme's files, so that a title bar, a task switcher and a dense screen each
+    // get a size drawn for them. Each file is decoded here, all eight at once.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/arifmora%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 QString TApplication::Title() { return QStringLiteral("Интерактивный справочник \"Арифмора\""); }

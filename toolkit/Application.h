@@ -15,6 +15,9 @@ public:
 
     static QString Title();
 
+    // Gives every window, present and future, the application's icon.
+    void SetIcon();
+
     // Creates a hidden window owned by the application and stores it in its reference.
     // The first window created becomes the main window; the others are its children.
     template <class W> void CreateForm(W*& reference) {

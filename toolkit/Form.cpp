@@ -13,6 +13,12 @@
 
 namespace {
 
+void fitToText(QLabel* label) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}
+
 bool liesOverPicture(const QWidget* control) {
     for (const TImage* picture : control->parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
         if (picture->geometry().intersects(control->geometry()))
@@ -56,13 +62,16 @@ void TForm::FinishSetup() {
         w->setFont(font);
     }
     // A one-line label is never narrower than its text (the designed widths were measured
-    // in another font; the substitute may be a few pixels wider).
+    // in another font; the substitute may be a few pixels wider). Measuring a text takes as
+    // long as laying it out, so a label inside a panel that is hidden for now is measured
+    // when the panel first shows it (the main menu's help text: most of its text).
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label->wordWrap() || label->text().isEmpty())
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
-        if (needed > label->width())
-            label->resize(needed, label->height());
+        if (label->isHidden() || label->isVisibleTo(this))
+            fitToText(label);
+        else
+            label->installEventFilter(this);
     }
     // A caption laid over a picture paints its own background so that it stays legible. Any
     // other label leaves the background to its window: a filled label would cover the tails
@@ -79,6 +88,17 @@ void TForm::FinishSetup() {
         edit->setCursorPosition(cursor);
     }
     LimitUndoHistory(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // The first showing of a label whose measuring was left until then.
+    if (event->type() == QEvent::Show) {
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            label->removeEventFilter(this);
+            fitToText(label);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::Close() {

@@ -61,6 +61,7 @@ protected:
     void SetActiveControl(QWidget* control) { m_activeControl = control; }
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void leave();

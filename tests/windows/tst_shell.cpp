@@ -168,6 +168,7 @@ private slots:
     void windowReplacedInsideItsOwnHandler();
     void replacedWindowsAreReleased();
     void lateStartUpWindowsReplaceNoCurrentOne();
+    void startUpFinishesAfterTheFirstPaint();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void realMessageBoxes();
@@ -438,6 +439,25 @@ void TestShell::lateStartUpWindowsReplaceNoCurrentOne() {
     QCOMPARE(liveWindows(), before + 1);
     delete pi.data();
     Click(closeButtonOf(FibonachiForm));
+}
+
+// The rest of the start-up waits for the main window's first paint, and then happens once.
+void TestShell::startUpFinishesAfterTheFirstPaint() {
+    QPointer<TForm> pi = PiForm;
+    PiForm = nullptr;
+    Application->setWindowIcon(QIcon());
+    FinishStartUpOnceShown();
+    Application->ProcessMessages();
+    QVERIFY(!PiForm); // not painted yet
+    GeneralFORM->repaint();
+    QTRY_VERIFY(PiForm);
+    QVERIFY(PiForm != pi && !PiForm->isVisible());
+    QVERIFY(!Application->windowIcon().availableSizes().isEmpty());
+    TForm* built = PiForm;
+    GeneralFORM->repaint();
+    Application->ProcessMessages();
+    QCOMPARE(PiForm, built); // a later paint builds nothing
+    delete pi.data();
 }
 
 void TestShell::handlerErrorsAreReported_data() {
