@@ -15,7 +15,7 @@ struct Parser {
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
 
-    explicit Parser(const QStringList& arguments) {
+    explicit Parser(const QStringList& arguments, bool knowQtOptions = false) {
         parser.setApplicationDescription(
             QStringLiteral("Арифмора (Arifmora): an interactive reference book on numbers for school pupils.\n"
                            "Started without arguments, it opens its main menu."));
@@ -24,9 +24,23 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        if (knowQtOptions)
+            addQtOptions();
         parsed = parser.parse(arguments);
     }
     bool parsed;
+
+    // The options that Qt's application object and its X11 platform take out of the command
+    // line, some only on some platforms: a superset, so that none of them is refused before
+    // Qt has had its say.
+    void addQtOptions() {
+        for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet",
+                                 "session", "display", "name", "visual", "ncols", "cmap", "qmljsdebugger"})
+            parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        for (const char* name : {"reverse", "testability", "widgetcount", "sync", "nograb", "dograb", "qdevel"})
+            parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
 };
 
 void print(std::FILE* stream, const QString& text) {
@@ -52,8 +66,8 @@ std::optional<int> AnswerInformationRequest(const QStringList& arguments) {
     return std::nullopt;
 }
 
-std::optional<int> RefuseUnknownArguments(const QStringList& arguments) {
-    Parser p(arguments);
+std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage stage) {
+    Parser p(arguments, stage == Stage::BeforeQt);
     QString reason;
     if (!p.parsed)
         reason = p.parser.errorText();

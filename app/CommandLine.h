@@ -1,7 +1,7 @@
 // The program's command line, in the usual form of Qt programs: -h/--help and -v/--version
 // print and end the program, any other option or argument is refused with exit status 2
 // before a window is made, and no arguments start the program. Qt's own options (-platform,
-// -style, ...) are taken out by the application object before the refusal is decided.
+// -style, ...) are let through to the application object, which takes them out.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,12 @@ QString ProgramVersion();
 // administrator can ask from a plain terminal.
 std::optional<int> AnswerInformationRequest(const QStringList& arguments);
 
-// Given the arguments left once the application object has taken its own: exit status 2,
-// with the reason on standard error, when anything is left; nothing when the program may start.
-std::optional<int> RefuseUnknownArguments(const QStringList& arguments);
+enum class Stage {
+    BeforeQt, // the whole command line: Qt's own options are let through
+    AfterQt,  // what the application object left of it
+};
+
+// Exit status 2, with the reason on standard error, for an option or argument that is not the
+// program's (nor, before Qt, one of Qt's); nothing when the program may start. Asked before
+// the application object is made too, so that a refusal needs no display.
+std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage stage);

@@ -19,6 +19,8 @@ QStringList argumentsOf(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerInformationRequest(argumentsOf(argc, argv)))
         return *answered;
+    if (const std::optional<int> refused = RefuseUnknownArguments(argumentsOf(argc, argv), Stage::BeforeQt))
+        return *refused;
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.arifmora.arifmora"));
     // Fontconfig reads the system's font configuration when first used, which takes about as
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     std::thread fontConfiguration([] { FcInit(); });
     TApplication application(argc, argv); // takes Qt's own options out of argc and argv
     fontConfiguration.join();
-    if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments()))
+    if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments(), Stage::AfterQt))
         return *refused;
     CreateMainWindow();
     FinishStartUpOnceShown();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line of the real program: --help and --version answer even in a terminal
 # without a display; an unknown option or an argument is refused with exit status 2 and a
-# message, before any window is made; Qt's own options are not taken for unknown ones.
+# message, before any window is made and also without a display; Qt's own options are not
+# taken for unknown ones.
 source "$(dirname "$0")/lib.sh"
 app=$1
 
@@ -26,19 +27,26 @@ for option in --version -v; do
     [[ $out =~ ^arifmora\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$option prints '$out'"
 done
 
-# On a real display: refused before any window is made.
-start_xvfb
+# Refused before any window is made, with a display and without one (an administrator's
+# terminal): the refusal never waits for Qt to find a display.
 check_refused() { # EXPECTED-MESSAGE ARGUMENT...
     local expected=$1
     shift
+    run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" "$@"
+    [ "$rc" = 2 ] || fail "$* without a display exits with $rc, not 2: $err"
+    grep -qF "$expected" <<<"$err" || fail "$* without a display says '$err', not '$expected'"
     run "$app" "$@"
     [ "$rc" = 2 ] || fail "$* exits with $rc, not 2"
     [ -z "$out" ] || fail "$* writes to standard output: $out"
     grep -qF "$expected" <<<"$err" || fail "$* says '$err', not '$expected'"
     grep -qF "Try 'arifmora --help'" <<<"$err" || fail "$* does not point to --help"
 }
+start_xvfb
 check_refused "Unknown option 'bogus'." --bogus
 check_refused "Unknown option 'x'." -x
 check_refused "Unexpected argument 'report.txt'." report.txt
 # Qt's own options are the toolkit's and are not refused: only the unknown one is named.
 check_refused "Unknown option 'bogus'." -style Fusion -reverse --bogus
+check_refused "Unknown option 'bogus'." --platform=xcb -style=Fusion --bogus
+# Qt's own options, given a display, start the program as usual.
+start_app "$app" -style Fusion -reverse
