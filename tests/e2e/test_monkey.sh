@@ -17,14 +17,12 @@
 #
 #   ARIFMORA_MONKEY_SEED=7 ARIFMORA_MONKEY_STEPS=300 bash tests/e2e/test_monkey.sh build/app/arifmora
 #   bash tests/e2e/test_monkey.sh build-asan/app/arifmora     # the sanitizer build
-#   ARIFMORA_MONKEY_LONG=1 ...   the full storm: 1 MB pastes into every edit box and NUL bytes
-#       into the lesson's answers, and OK pressed without bound during drawings. Without it the
-#       storm keeps off what is known to fail today: long text in the lesson's answer boxes
-#       (its message box takes seconds to lay out), NUL bytes there (they cut the message),
-#       pastes of more than 50 000 characters (1 MB in an edit box freezes its window for
-#       seconds, and each paste is kept in the box's undo history) and OK pressed more than a
-#       few times over during a slow drawing (the nested drawings overflow the stack).
-#   ARIFMORA_MONKEY_PASTE=BYTES  the largest paste (the long form's lesson boxes included).
+#   ARIFMORA_MONKEY_LONG=1 ...   the full storm: 1 MB pastes into every edit box, the lesson's
+#       answer boxes included, and OK pressed without bound during drawings. Without it the
+#       largest paste is 50 000 characters (a box showing a megabyte takes a few hundred
+#       milliseconds per paint, which a storm of steps a few milliseconds apart turns into a
+#       missed ping) and OK is pressed at most 20 times between two "Очистить".
+#   ARIFMORA_MONKEY_PASTE=BYTES  the largest paste.
 # The seed is printed first; the same seed replays the same storm (up to timing). Each step is
 # printed as it is done.
 set -u
@@ -40,16 +38,11 @@ RANDOM=$SEED
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 
 if [ "$LONG" = 1 ]; then
-    PASTE_SIZE=1000000 LESSON_PASTE_SIZE=1000000 NESTED_OK_LIMIT=1000000
+    PASTE_SIZE=1000000 NESTED_OK_LIMIT=1000000
 else
-    PASTE_SIZE=50000 LESSON_PASTE_SIZE=30 NESTED_OK_LIMIT=6
+    PASTE_SIZE=50000 NESTED_OK_LIMIT=20
 fi
-# ARIFMORA_MONKEY_PASTE=BYTES sets the largest paste anywhere (the lesson's boxes included in
-# the long form), to storm past a known freeze.
-if [ -n "${ARIFMORA_MONKEY_PASTE:-}" ]; then
-    PASTE_SIZE=$ARIFMORA_MONKEY_PASTE
-    [ "$LONG" = 1 ] && LESSON_PASTE_SIZE=$ARIFMORA_MONKEY_PASTE
-fi
+PASTE_SIZE=${ARIFMORA_MONKEY_PASTE:-$PASTE_SIZE}
 
 command -v import >/dev/null || fail "ImageMagick is needed for screenshots"
 start_xvfb
@@ -447,11 +440,11 @@ lesson_answer() {
     fi
     if chance 3; then
         if [ "$stage" = 4 ]; then
-            fill_box "$w" 92 224 "$LESSON_PASTE_SIZE"
-            fill_box "$w" 308 224 "$LESSON_PASTE_SIZE"
+            fill_box "$w" 92 224
+            fill_box "$w" 308 224
             click_at "$w" 460 264
         else
-            fill_box "$w" 92 112 "$LESSON_PASTE_SIZE"
+            fill_box "$w" 92 112
             click_at "$w" 476 112
         fi
         did "lesson: stage $stage, a wrong or odd answer after: $LAST"
@@ -605,7 +598,6 @@ random_keys() {
 random_paste() {
     local w=$1
     clipboard_text "$E2E_TMP/paste" "$PASTE_SIZE"
-    [ "$(kind_of "$w")" = lesson ] && [ "$LONG" != 1 ] && printf 'Привет 😀' >"$E2E_TMP/paste"
     put_clipboard "$E2E_TMP/paste"
     did "ctrl+v of $(wc -c <"$E2E_TMP/paste") bytes into $(kind_of "$w")"
     [ "$w" = "$MAIN" ] && MAY_EXIT=1
