@@ -158,11 +158,29 @@ KINDS=(fibonacci pi e gold fractal fractal_theory analysis lesson primes_theory 
 open_window() {
     local -a path=(${MENU[$1]})
     local i id
+    close_popups
     did "open $1 from the main menu"
     for ((i = 0; i < ${#path[@]}; i += 2)); do
         click_at "$MAIN" "${path[i]}" "${path[i + 1]}"
     done
     wait_until 10 window_of "$1" || storm_fail "$1 did not open from the main menu"
+}
+
+# An open popup (a colour box's list, a context menu) takes the next click anywhere only to
+# close itself, as on every desktop. A step whose outcome is checked closes popups first,
+# by Escape, which goes to the popup whatever window has the focus.
+open_popups() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname arifmora 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$id"
+    done
+}
+no_popups() { [ -z "$(open_popups)" ]; }
+close_popups() {
+    no_popups && return
+    did "Escape for an open popup"
+    xdotool key Escape
+    wait_until 5 no_popups || storm_fail "a popup stays open after Escape"
 }
 
 # W: the window of a kind, opened first when it is not shown; it gets the keyboard focus.
@@ -426,6 +444,7 @@ work_lesson() {
 # else a wrong or pasted one, or a way back.
 lesson_answer() {
     local w=$1 stage=$2 right=(0 87654321 99999999 123456789)
+    close_popups
     if [ "$stage" = 5 ]; then
         did "lesson: stage 5, Назад"
         click_at "$w" 460 224
