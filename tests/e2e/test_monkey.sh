@@ -167,7 +167,8 @@ open_window() {
 }
 
 # An open popup (a colour box's list, a context menu) takes the next click anywhere only to
-# close itself, as on every desktop. A step whose outcome is checked closes popups first,
+# close itself, as on every desktop. A step whose outcome is checked (a lesson answer, a
+# window opened from the menu, "Выход из программы") closes popups first,
 # by Escape, which goes to the popup whatever window has the focus.
 open_popups() {
     local id
@@ -692,6 +693,7 @@ for ((step = 1; step <= STEPS; step++)); do
         8 | 9 | 10 | 11 | 12 | 13) random_keys "$target" ;;
         14 | 15 | 16 | 17 | 18) random_paste "$target" ;;
         19)
+            close_popups
             did "Выход из программы"
             MAY_EXIT=1
             click_at "$MAIN" 125 178
@@ -707,6 +709,7 @@ done
 
 did "Выход из программы at the end"
 answer_boxes
+close_popups
 click_at "$MAIN" 125 178
 expect_exit '"Выход из программы" was pressed at the end (seed '"$SEED)"
 check_output
