@@ -168,8 +168,8 @@ open_window() {
 
 # An open popup (a colour box's list, a context menu) takes the next click anywhere only to
 # close itself, as on every desktop. A step whose outcome is checked (a lesson answer, a
-# window opened from the menu, "Выход из программы") closes popups first,
-# by Escape, which goes to the popup whatever window has the focus.
+# window opened from the menu, a message box answered, "Выход из программы") closes popups
+# first, by Escape, which goes to the popup whatever window has the focus.
 open_popups() {
     local id
     for id in $(xdotool search --onlyvisible --classname arifmora 2>/dev/null); do
@@ -211,6 +211,7 @@ answer_boxes() {
     deadline=$(($(now_us) + 30000000))
     while box=$(message_boxes | tail -n1) && [ -n "$box" ]; do
         [ "$(now_us)" -gt "$deadline" ] && storm_fail "message boxes do not go away after: $LAST"
+        close_popups # a context menu of the box's text would take the key
         xdotool windowfocus "$box" 2>/dev/null
         wait_until 5 has_focus "$box" || continue
         key=${keys[$((RANDOM % (3)))]}
