@@ -632,12 +632,19 @@ random_paste() {
 # output, and is started again.
 check_alive() {
     local status
+    # A step that may have pressed the exit can leave the program between hiding its windows
+    # and ending: it must then end.
+    if [ "$MAY_EXIT" = 1 ] && [ -n "$APP_PID" ] && running "$APP_PID" && ! main_shown; then
+        wait_until 30 program_ended || storm_fail "the main window is gone, yet the program runs 30 s later, after: $LAST"
+    fi
     [ -n "$APP_PID" ] && running "$APP_PID" && return 0
     status=$(exit_status)
     [ "$MAY_EXIT" = 1 ] || storm_fail "the program ended with status $status after: $LAST"
     [ "$status" = 0 ] || storm_fail "the program ended with status $status after: $LAST"
     restart
 }
+
+main_shown() { xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null | grep -qx "$MAIN"; }
 
 restart() {
     check_output
@@ -668,6 +675,8 @@ check_answers() {
 
 # ---- the storm ----
 
+scan_finds_windows() { scan_windows && [ "${#WINDOWS[@]}" -gt 0 ]; }
+
 for ((step = 1; step <= STEPS; step++)); do
     echo "step $step"
     MAY_EXIT=0 STEP_LOG=""
@@ -686,7 +695,9 @@ for ((step = 1; step <= STEPS; step++)); do
         pages=(e gold figured composite primes_theory fractal_theory)
         work_page "${pages[$((RANDOM % 6))]}"
     else
-        scan_windows
+        # The main window is always shown; a scan that lists nothing met a window closing
+        # under it (X's BadWindow) and is made again.
+        wait_until 5 scan_finds_windows || storm_fail "no window of the program is listed as visible"
         target=${WINDOWS[$((RANDOM % (${#WINDOWS[@]})))]}
         case $((RANDOM % (20))) in
         0 | 1 | 2 | 3 | 4 | 5) random_click "$target" ;;
@@ -708,6 +719,8 @@ for ((step = 1; step <= STEPS; step++)); do
     check_answers
 done
 
+# A failed expansion in bash abandons the loop without failing the script: all steps must have run.
+[ "$step" -gt "$STEPS" ] || storm_fail "the storm broke off at step $step of $STEPS"
 did "Выход из программы at the end"
 answer_boxes
 close_popups
