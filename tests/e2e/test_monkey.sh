@@ -372,9 +372,11 @@ KEYPAD=("585 84" "633 84" "681 84" "585 124" "633 124" "681 124" "585 164" "633 
 # third line of text; 4 and 5 show the two answer boxes below, 5 its praise.
 lesson_stage() {
     local w=$1
-    # A window raised over another shows what lay there until it has repainted: the picture
-    # counts once two in a row agree.
+    # A window raised over another shows what lay there until the program has handled the
+    # exposure, which it has once it answers the second of two pings; even then the picture
+    # counts only once two in a row agree.
     xdotool windowraise "$w"
+    sync_program
     import -window "$w" "$E2E_TMP/lesson.png" 2>/dev/null || return 1
     for _ in $(seq 50); do
         import -window "$w" "$E2E_TMP/lesson2.png" 2>/dev/null || return 1
