@@ -2,9 +2,6 @@
 #include "app/Startup.h"
 #include "toolkit/Application.h"
 
-#include <fontconfig/fontconfig.h>
-#include <thread>
-
 namespace {
 
 QStringList argumentsOf(int argc, char** argv) {
@@ -23,12 +20,8 @@ int main(int argc, char** argv) {
         return *refused;
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.arifmora.arifmora"));
-    // Fontconfig reads the system's font configuration when first used, which takes about as
-    // long as building the main menu itself; it is read on another core while Qt connects to
-    // the display, instead of in the main menu's first line of text.
-    std::thread fontConfiguration([] { FcInit(); });
+    StartReadingFontConfiguration();
     TApplication application(argc, argv); // takes Qt's own options out of argc and argv
-    fontConfiguration.join();
     if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments(), Stage::AfterQt))
         return *refused;
     CreateMainWindow();

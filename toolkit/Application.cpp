@@ -5,18 +5,34 @@
 #include "toolkit/Form.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <fontconfig/fontconfig.h>
+#include <qpa/qplatformfontdatabase.h>
+#include <thread>
 
 TApplication* Application = nullptr;
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
+
+std::thread fontConfigurationReader;
+
+// The designed families are names of the installed Liberation Sans, a metric-compatible free
+// family. As names of that family they are found at once; as substitutes each would first be
+// looked for in vain, and Qt would ask fontconfig for every script's fallbacks of both names
+// before the first glyph is drawn (a third of the main menu's building).
+void nameDesignedFamilies() {
+    QFontDatabase::families(); // the names belong to a family that must be known by then
+    for (const char* designed : {"MS Sans Serif", "Tahoma"})
+        QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Sans"), QLatin1String(designed));
+}
 
 // Fusion, except inside a group box: Fusion draws the frame from a picture whose inside is a
 // faint translucent grey, while a panel has its window's background, as every label on it has.
@@ -53,8 +69,14 @@ public:
 
 } // namespace
 
+void StartReadingFontConfiguration() {
+    fontConfigurationReader = std::thread([] { FcInit(); });
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    if (fontConfigurationReader.joinable())
+        fontConfigurationReader.join();
     initResources();
     // Only the name: a display name would be appended to every other window's caption.
     setApplicationName(Title());
@@ -65,9 +87,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
     InstallAccessibility();
-    // The designed fonts are replaced by a metric-compatible free family.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    nameDesignedFamilies();
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPixelSize(11);
     setFont(base);

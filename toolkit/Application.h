@@ -50,6 +50,11 @@ private:
 
 extern TApplication* Application;
 
+// Reads the system's font configuration on another core while the next TApplication connects
+// to the display, instead of at its first use of a font; it takes about as long as building
+// the main menu. Called once, before TApplication is constructed.
+void StartReadingFontConfiguration();
+
 // Closes the current instance of W, creates a fresh one from its design, makes it current
 // and shows it. The old instance is released once none of its handlers is running.
 template <class W> void OpenSection(W*& current);

@@ -18,6 +18,8 @@
 #include "workshops/FibonachiForm.h"
 #include "workshops/PrimesForm.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPointer>
@@ -169,6 +171,8 @@ private slots:
     void replacedWindowsAreReleased();
     void lateStartUpWindowsReplaceNoCurrentOne();
     void startUpFinishesAfterTheFirstPaint();
+    void designedFamiliesAreLiberationSans_data();
+    void designedFamiliesAreLiberationSans();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void realMessageBoxes();
@@ -458,6 +462,33 @@ void TestShell::startUpFinishesAfterTheFirstPaint() {
     Application->ProcessMessages();
     QCOMPARE(PiForm, built); // a later paint builds nothing
     delete pi.data();
+}
+
+void TestShell::designedFamiliesAreLiberationSans_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << false;
+    QTest::newRow("MS Sans Serif, bold") << "MS Sans Serif" << true;
+    QTest::newRow("Tahoma") << "Tahoma" << false;
+}
+
+// A window keeps its designed family's name; the letters are Liberation Sans', and a
+// character that family lacks (a pasted airplane, a letter of another script) still comes
+// from another installed family, as in any Qt program.
+void TestShell::designedFamiliesAreLiberationSans() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(font).bold(), bold);
+    QFont liberation(QStringLiteral("Liberation Sans"));
+    liberation.setPixelSize(11);
+    liberation.setBold(bold);
+    const QString text = QString::fromUtf8("Простые числа 1,5 + 2");
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(liberation).horizontalAdvance(text));
+    QVERIFY(QFontMetrics(font).inFontUcs4(0x2708)); // AIRPLANE, not in Liberation Sans
 }
 
 void TestShell::handlerErrorsAreReported_data() {
