@@ -52,6 +52,7 @@ stop_process() {
 e2e_cleanup() {
     local status=$? pid
     trap - EXIT INT TERM HUP USR1
+    set +e # a tool run with errexit must still end everything: a kill may find its process gone
     [ -n "$APP_PID" ] && stop_process "$APP_PID"
     [ -n "$XVFB_PID" ] && stop_process "$XVFB_PID"
     # Anything else started from here (a clipboard owner, a helper) ends with the test.
