@@ -103,6 +103,7 @@ void TFractalForm::BoxCanvas::Rectangle(std::int64_t l, std::int64_t t, std::int
 }
 
 TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint); // the one window with a button in its caption bar
     setupUi(this);
     FinishSetup();
 

@@ -7,11 +7,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <qpa/qplatformfontdatabase.h>
 #include <thread>
@@ -67,6 +70,52 @@ public:
     }
 };
 
+// The windows have designed colours (white pages, a cream calculator, black text), so the
+// program keeps the light palette it was designed in whatever the desktop's theme: under a
+// dark theme the text would take the theme's light colour on the designed white. These are the
+// colours of Fusion's light palette.
+QPalette lightPalette() {
+    const QColor window(239, 239, 239), light = window.lighter(150), mid = window.darker(130),
+                                        dark = window.darker(150), shadow = dark.darker(135), highlight(48, 140, 198),
+                                        disabledText(190, 190, 190);
+    QPalette palette(Qt::black, window, light, dark, mid, Qt::black, Qt::white);
+    palette.setBrush(QPalette::Midlight, mid.lighter(110));
+    palette.setBrush(QPalette::Button, window);
+    palette.setBrush(QPalette::Shadow, shadow);
+    palette.setBrush(QPalette::HighlightedText, Qt::white);
+    palette.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, window);
+    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setBrush(QPalette::Active, QPalette::Highlight, highlight);
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+    palette.setBrush(QPalette::PlaceholderText, placeholder);
+    return palette;
+}
+
+// Qt's own texts (the edit boxes' context menu, the save dialog, its questions, the reasons of
+// a failed write) in Russian, as the rest of the program.
+void loadQtTranslations(QCoreApplication* application) {
+    auto* translator = new QTranslator(application);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// The save dialog keeps its history and last folder in Qt's settings file in the pupil's home.
+// The program keeps nothing between runs: the user settings of the native format are pointed at
+// a place where no file can ever be created (a path below a device), so Qt reads nothing there
+// and its writes fail silently. The last folder of this run is remembered by the program itself.
+void keepNoSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
 } // namespace
 
 void StartReadingFontConfiguration() {
@@ -86,6 +135,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QPixmapCache::setCacheLimit(0);
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
+    setPalette(lightPalette());
+    loadQtTranslations(this);
+    keepNoSettings();
     InstallAccessibility();
     nameDesignedFamilies();
     QFont base(QStringLiteral("MS Sans Serif"));
@@ -94,8 +146,26 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 TApplication::~TApplication() {
-    delete m_mainForm; // every other window is its child
+    for (TForm* form : Forms())
+        if (form != m_mainForm)
+            delete form;
+    delete m_mainForm;
     Application = nullptr;
+}
+
+void TApplication::adopt(TForm* form) {
+    if (!m_mainForm)
+        m_mainForm = form;
+    m_forms.removeAll(nullptr); // windows released since
+    m_forms.append(form);
+}
+
+QList<TForm*> TApplication::Forms() const {
+    QList<TForm*> forms;
+    for (const QPointer<TForm>& form : m_forms)
+        if (form)
+            forms.append(form);
+    return forms;
 }
 
 void TApplication::SetIcon() {
@@ -119,11 +189,8 @@ void TApplication::ProcessMessages() { processEvents(QEventLoop::AllEvents); }
 
 void TApplication::Terminate() {
     m_terminated = true;
-    if (m_mainForm) {
-        for (QWidget* w : m_mainForm->findChildren<TForm*>(Qt::FindDirectChildrenOnly))
-            w->hide();
-        m_mainForm->hide();
-    }
+    for (TForm* form : Forms())
+        form->hide();
     quit();
 }
 

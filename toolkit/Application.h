@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 class TForm;
@@ -19,15 +21,18 @@ public:
     void SetIcon();
 
     // Creates a hidden window owned by the application and stores it in its reference.
-    // The first window created becomes the main window; the others are its children.
+    // The first window created becomes the main window. Every window is a top-level window of
+    // its own: a window manager then raises whichever one the pupil clicks, the main menu
+    // included, and groups them all under the program's one desktop entry.
     template <class W> void CreateForm(W*& reference) {
-        W* form = new W(m_mainForm);
-        if (!m_mainForm)
-            m_mainForm = form;
+        W* form = new W(nullptr);
+        adopt(form);
         reference = form;
     }
 
     TForm* MainForm() const { return m_mainForm; }
+    // Every window not yet released, the main window first.
+    QList<TForm*> Forms() const;
 
     // Shows the main window and runs the event loop until Terminate.
     int Run();
@@ -44,7 +49,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void adopt(TForm* form);
+
     TForm* m_mainForm = nullptr;
+    QList<QPointer<TForm>> m_forms;
     bool m_terminated = false;
 };
 

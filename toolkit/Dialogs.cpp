@@ -2,10 +2,14 @@
 
 #include "common/errors.h"
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
 
 namespace {
@@ -15,13 +19,37 @@ MessageSink& sink() {
     return current;
 }
 
+// A dialog belongs to the window whose handler raised it: the window manager keeps it above
+// that window, and once it is answered the keyboard goes back to that window and to the control
+// that had it, whichever window the window manager would have activated next.
+class OwnedDialog {
+public:
+    OwnedDialog() : m_owner(DialogOwner()), m_focus(m_owner ? m_owner->focusWidget() : nullptr) {}
+    ~OwnedDialog() {
+        if (!m_owner || !m_owner->isVisible())
+            return;
+        m_owner->activateWindow();
+        if (m_focus && m_focus->isVisible())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    OwnedDialog(const OwnedDialog&) = delete;
+    OwnedDialog& operator=(const OwnedDialog&) = delete;
+
+    QWidget* owner() const { return m_owner; }
+
+private:
+    QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_focus;
+};
+
 void deliver(MessageKind kind, const QString& text) {
     if (sink()) {
         sink()({kind, text});
         return;
     }
+    const OwnedDialog owned;
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, TApplication::Title(),
-                    text, QMessageBox::Ok, QApplication::activeWindow());
+                    text, QMessageBox::Ok, owned.owner());
     box.setAccessibleDescription(text); // a screen reader reads it with the box's caption
     box.exec();
 }
@@ -68,14 +96,24 @@ QString AskSaveFileName(const QString& caption, const QString& suggested, const 
                         const QString& defaultSuffix) {
     if (saveNameSource())
         return saveNameSource()(caption, suggested);
-    QFileDialog dialog(QApplication::activeWindow(), caption, suggested, filter);
+    // The folder chosen last in this run, if any: nothing is kept between runs.
+    static QString lastFolder;
+    QString start = suggested;
+    if (!lastFolder.isEmpty())
+        start = QDir(lastFolder).filePath(QFileInfo(suggested).fileName());
+    const OwnedDialog owned;
+    // Qt's own dialog, not the desktop's: it takes the program's light palette and texts.
+    QFileDialog dialog(owned.owner(), caption, start, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the suffix itself, so that it asks before replacing the file that is
     // really written.
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 SaveNameSource SetSaveNameSource(SaveNameSource next) {

@@ -3,13 +3,18 @@
 #include "toolkit/Image.h"
 #include "toolkit/UndoLimit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 #include <limits>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -28,11 +33,29 @@ bool liesOverPicture(const QWidget* control) {
 
 } // namespace
 
-// A section window is a dialog of the main window (its parent), modeless: on X11 only a dialog
-// is marked transient for its parent, which keeps it off the taskbar and above the main window.
+TForm* TForm::s_handlerWindow = nullptr;
+
+TForm* HandlerWindow() { return TForm::s_handlerWindow; }
+
+QWidget* DialogOwner() {
+    TForm* handler = HandlerWindow();
+    return handler && handler->isVisible() ? handler : QApplication::activeWindow();
+}
+
+TForm::HandlerScope::HandlerScope(TForm* form) : m_form(form), m_outer(s_handlerWindow) {
+    ++form->m_running;
+    s_handlerWindow = form;
+}
+
+TForm::HandlerScope::~HandlerScope() {
+    s_handlerWindow = m_outer;
+    m_form->leave();
+}
+
+// Every window, the main menu too, is an ordinary top-level window: a caption bar with no
+// buttons (the window closes by its own button), a fixed size, modeless.
 TForm::TForm(QWidget* parent, Placement placement)
-    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_placement(placement) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
     SetBackground(Qt::white);
 }
 
@@ -44,7 +67,8 @@ void TForm::SetBackground(const QColor& color) {
 }
 
 void TForm::FinishSetup() {
-    setFixedSize(size());
+    m_fixedSize = size();
+    setFixedSize(m_fixedSize);
 
     // Designs give sizes in points at 96 dots per inch; pixel sizes keep every layout
     // where it was designed whatever the screen's dpi. A "pixelSize" property wins.
@@ -116,6 +140,9 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 void TForm::Show() {
     if (!m_placed) {
+        create(); // the native window, so that its caption bar can be asked for before it maps
+        requestCaptionButtons();
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &TForm::refuseMaximised);
         place();
         m_placed = true;
     }
@@ -139,13 +166,142 @@ QPoint CentredOrigin(const QRect& available, const QSize& size) {
            QPoint(half(available.width() - size.width()), half(available.height() - size.height()));
 }
 
+QRect TForm::usableArea() const {
+    const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    // A window not yet on screen has no frame yet; every window of the program gets the same.
+    const QWidget* framed = Application->MainForm();
+    if (!framed || !framed->isVisible())
+        return available;
+    const QRect frame = framed->frameGeometry(), client = framed->geometry();
+    return available.marginsRemoved(QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                             frame.right() - client.right(), frame.bottom() - client.bottom()));
+}
+
 void TForm::place() {
-    if (m_placement == Placement::ScreenCenter) {
-        const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        move(CentredOrigin(available, size()));
+    const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect usable = usableArea();
+    fitInto(usable.size());
+    if (m_scroll) {
+        move(available.topLeft()); // as much of it in sight as the screen allows
+        return;
     }
-    // Designed windows keep the position of their design; the others are placed by the
-    // window system.
+    QPoint origin = pos(); // designed windows keep the position of their design
+    if (m_placement == Placement::ScreenCenter)
+        origin = CentredOrigin(available, size());
+    else if (m_placement == Placement::SystemDefault)
+        return; // placed by the window system, which keeps it on the screen
+    // The whole window on the screen: a designed position or a centre beside a panel can
+    // otherwise push its bottom or right edge out of reach.
+    const QSize frame =
+        size().grownBy(QMargins(0, 0, available.width() - usable.width(), available.height() - usable.height()));
+    origin.setX(
+        std::clamp(origin.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())));
+    origin.setY(
+        std::clamp(origin.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
+    move(origin);
+}
+
+void TForm::fitInto(const QSize& area) {
+    const QSize designed = m_fixedSize.isValid() ? m_fixedSize : size();
+    if (m_scroll || (designed.width() <= area.width() && designed.height() <= area.height()))
+        return;
+    // The controls move, in their stacking order, into one page of the designed size inside a
+    // scroll area. Until they move, the page already belongs to this window, so the order in
+    // which the keyboard visits them stays as designed.
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("WindowScrollArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("WindowPage"));
+    page->setFixedSize(designed);
+    page->setAutoFillBackground(true);
+    m_scroll->setWidget(page);
+    for (QWidget* control : controls) {
+        const bool hidden = control->isHidden();
+        control->setParent(page);
+        control->setVisible(!hidden);
+    }
+    // Whatever gets the focus comes into sight, by the keyboard or by the program.
+    connect(qApp, &QApplication::focusChanged, m_scroll, [this, page](QWidget*, QWidget* now) {
+        if (now && page->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now);
+    });
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    QSize size = designed;
+    const bool tall = size.height() > area.height(), wide = size.width() > area.width();
+    size += QSize(tall ? bar : 0, wide ? bar : 0);
+    m_fixedSize = size.boundedTo(area);
+    setFixedSize(m_fixedSize);
+    m_scroll->setGeometry(rect());
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_scroll)
+        m_scroll->setGeometry(rect());
+    // Maximised by a Wayland compositor: once it has given the window its own size back, the
+    // size is fixed again.
+    if (m_maximiseUnlocked) {
+        if (size() != m_fixedSize)
+            m_grownByMaximise = true;
+        else if (m_grownByMaximise && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            m_maximiseUnlocked = m_grownByMaximise = false;
+            setFixedSize(m_fixedSize);
+        }
+    }
+}
+
+// A window of fixed size is never maximised. Most window managers offer no maximising to a
+// window of fixed size; where a title bar still does (Qt's own decorations on Wayland draw the
+// button on every window), the window goes back to its size at once. On Wayland a compositor
+// that has been asked to maximise checks that the window takes the maximised size, and ends a
+// program whose window keeps its own; so the size limit is lifted until the window is back.
+void TForm::refuseMaximised() {
+    const Qt::WindowStates states = windowHandle()->windowStates();
+    if (!(states & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !m_maximiseUnlocked) {
+        m_maximiseUnlocked = true;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    QTimer::singleShot(0, this, [this] {
+        QWindow* window = windowHandle();
+        if (window && window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    });
+}
+
+// Asks an X11 window manager for the designed caption bar: a title and a border, no system
+// menu, no maximising or resizing, and no buttons but a minimise button on a window that has
+// one (Qt's own request for a title bar without buttons leaves the decorations to the window
+// manager, and xfwm4 then shows a window menu). Where the window manager draws a button all
+// the same, what it does is the window's own: a close acts as the window's close button.
+void TForm::requestCaptionButtons() {
+    // Only the X11 platform itself: the offscreen one answers to the same interface.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t motifHints = [connection] {
+        const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }();
+    if (motifHints == xcb_atom_t(XCB_ATOM_NONE))
+        return;
+    enum : uint32_t { Functions = 1, Decorations = 2 };                      // which fields count
+    enum : uint32_t { FuncMove = 4, FuncMinimise = 8 };                      // what the window manager may do
+    enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMinimise = 32 }; // what it draws
+    const bool minimise = windowFlags() & Qt::WindowMinimizeButtonHint;
+    const uint32_t hints[5] = {Functions | Decorations, FuncMove | (minimise ? FuncMinimise : 0u),
+                               DecorBorder | DecorTitle | (minimise ? DecorMinimise : 0u), 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()), motifHints, motifHints,
+                        32, 5, hints);
 }
 
 void TForm::focusFirstControl() {

@@ -1,6 +1,7 @@
 // Base of every window: fixed client size, a caption bar without buttons, placement,
 // close-to-hide, focus on the first control, Enter pressing a focused button, and the one
-// place where handlers run (errors reported, never thrown into Qt).
+// place where handlers run (errors reported, never thrown into Qt). A window larger than the
+// screen's free area shows its controls in a scroll area instead.
 #pragma once
 
 #include "toolkit/Application.h"
@@ -10,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 #include <type_traits>
+
+class QScrollArea;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -24,13 +27,12 @@ public:
     // Runs a handler: counts it as running on this window and reports any error it throws
     // by the default error report. Every entry from Qt into a window's code goes through here.
     template <class F> void Run(F&& handler) {
-        ++m_running;
+        const HandlerScope scope(this);
         try {
             handler();
         } catch (...) {
             ::ReportCurrentException();
         }
-        leave();
     }
 
     // Connects a signal to a handler of this window through Run.
@@ -63,17 +65,54 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // While a handler of the window runs: counts it, and makes the window the owner of the
+    // message boxes it raises.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(TForm* form);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        TForm* m_form;
+        TForm* m_outer;
+    };
+    friend TForm* HandlerWindow();
+
     void leave();
     void place();
     void focusFirstControl();
+    // The part of the screen that the window's client area may take: the free area less the
+    // window manager's frame, as the main window's frame shows it once it is on screen.
+    QRect usableArea() const;
+    // Puts the controls into a scroll area when the designed size exceeds the area.
+    void fitInto(const QSize& area);
+    void requestCaptionButtons();
+    void refuseMaximised();
 
     Placement m_placement;
     bool m_placed = false;
     bool m_released = false;
     int m_running = 0;
     QWidget* m_activeControl = nullptr;
+    QSize m_fixedSize;               // the size the window keeps
+    QScrollArea* m_scroll = nullptr; // only on a screen too small for the design
+    bool m_maximiseUnlocked = false; // a compositor's maximising is being undone (Wayland)
+    bool m_grownByMaximise = false;
+
+    static TForm* s_handlerWindow;
 };
+
+// The window whose handler runs now, the innermost one when handlers nest; none between events.
+TForm* HandlerWindow();
+
+// The window a dialog raised now belongs to: the window whose handler raised it, or else the
+// active window.
+QWidget* DialogOwner();
 
 // Where a window of this size lies centred in the available area: its left and top margins
 // are half the free space, rounded down.

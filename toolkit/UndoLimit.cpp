@@ -82,12 +82,12 @@ bool TPasteLimit::pasted(QClipboard::Mode mode) {
 
 void TPasteLimit::showContextMenu(const QPoint& globalPos) {
     // The line edit's own menu, shown as it shows it, with "Paste" going through the limit.
+    // The entry is recognised by what it does, whatever language its text is in: the line
+    // edit connects it to its paste slot by name, and only that connection can be undone so.
     QMenu* menu = m_edit->createStandardContextMenu();
-    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu->actions()) {
-        if (!action->text().startsWith(paste)) // followed by its shortcut where menus show them
+        if (!QObject::disconnect(action, SIGNAL(triggered()), m_edit, SLOT(paste())))
             continue;
-        QObject::disconnect(action, &QAction::triggered, m_edit, nullptr);
         connect(action, &QAction::triggered, m_edit, [this] {
             if (!pasted(QClipboard::Clipboard))
                 m_edit->paste();

@@ -1,8 +1,18 @@
-# Shared by the end-to-end tests and the tools that drive the program under X: a private Xvfb,
-# the program started on it, waits for a state (a window, the keyboard focus, a clipboard
-# change, pixels, the program's end), clicks at client coordinates and screenshots.
-# Without a window manager a window's X geometry is its client area, and the keyboard focus
-# moves only when the program activates a window or a test gives it one (focus_window).
+# Shared by the end-to-end tests and the tools that drive the program under X: a private Xvfb
+# with a window manager, the program started on it, waits for a state (a window, the keyboard
+# focus, a clipboard change, pixels, the program's end), clicks at client coordinates and
+# screenshots.
+#
+# The desktop is chosen by the environment (CTest sets it per test):
+#   E2E_WM      xfwm4, openbox, or none for a bare server (default none);
+#   E2E_SCREEN  the screen, WIDTHxHEIGHT (default 1280x1024);
+#   E2E_PANEL   the height of a panel along the screen's bottom edge that windows must keep
+#               clear of, as a desktop's task bar (default none).
+# Under a window manager windows are framed: a window's place on the screen comes from
+# xwininfo (window_origin), its frame from _NET_FRAME_EXTENTS, and a click first brings its
+# window to the front the way a pager does (_NET_ACTIVE_WINDOW). Without one a window's X
+# geometry is its client area, and the keyboard focus moves only when the program activates a
+# window or a test gives it one (focus_window).
 #
 # Every wait has a limit, and running into it fails the test: a wait never lets a test pass.
 # Whatever way the script ends (a pass, a failure, a failure inside $(...), a signal), the
@@ -19,6 +29,9 @@ XVFB_PID=""
 APP_PID=""
 APP=""
 MAIN_TITLE='Интерактивный справочник "Арифмора"'
+E2E_WM=${E2E_WM:-none}
+E2E_SCREEN=${E2E_SCREEN:-1280x1024}
+E2E_PANEL=${E2E_PANEL:-}
 
 # Microseconds since the epoch (EPOCHREALTIME's separator follows the locale).
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
@@ -102,8 +115,94 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$display_file")"
     export QT_QPA_PLATFORM=xcb
     wait_until 20 xdpyinfo_quiet || fail "Xvfb on $DISPLAY does not accept connections"
+    start_window_manager
+    [ -n "$E2E_PANEL" ] && start_panel "$E2E_PANEL"
+    return 0
 }
 xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
+
+# Starts E2E_WM on the display and waits until it manages the screen. xfwm4 needs a session
+# bus (its settings come through it), so it gets a private one; the window managers' own files
+# go to the test's folder, not the home.
+start_window_manager() {
+    case $E2E_WM in
+    none) return 0 ;;
+    xfwm4)
+        start_session_bus
+        XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache \
+            setpriv --pdeathsig TERM xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 &
+        ;;
+    openbox)
+        XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache \
+            setpriv --pdeathsig TERM openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+        ;;
+    *) fail "unknown window manager '$E2E_WM' (E2E_WM: xfwm4, openbox or none)" ;;
+    esac
+    wait_until 20 window_manager_ready || fail "$E2E_WM did not take the screen: $(cat "$E2E_TMP/wm.log")"
+}
+# A window manager announces itself on the root window; by then it manages new windows.
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A private session bus for this test (and whatever it starts on demand), ended with it.
+start_session_bus() {
+    [ -n "${E2E_BUS_STARTED:-}" ] && return 0
+    setpriv --pdeathsig TERM dbus-daemon --session --nofork --print-address=8 8>"$E2E_TMP/bus" \
+        >"$E2E_TMP/bus.log" 2>&1 &
+    wait_until 20 test -s "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS E2E_BUS_STARTED=1
+}
+
+# A panel of HEIGHT pixels along the bottom edge, reserved as a task bar reserves it: the
+# window manager's work area, and so the screen's free area that the program sees, ends above.
+start_panel() {
+    local panel
+    panel=$(e2e_tool e2e_panel)
+    setpriv --pdeathsig TERM "$panel" "$1" >"$E2E_TMP/panel.log" 2>&1 &
+    wait_until 20 panel_reserved "$1" || fail "the panel did not reserve its place: $(xprop -root _NET_WORKAREA)"
+}
+panel_reserved() {
+    local area
+    area=($(work_area))
+    [ "${#area[@]}" = 4 ] && [ "$((area[1] + area[3]))" = "$((${E2E_SCREEN#*x} - $1))" ]
+}
+
+# "X Y WIDTH HEIGHT" of the window manager's work area (the whole screen without one).
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA(CARDINAL) = //p' | tr -d ,)
+    if [ -n "$area" ]; then
+        echo "$area" | awk '{print $1, $2, $3, $4}'
+    else
+        echo "0 0 ${E2E_SCREEN%x*} ${E2E_SCREEN#*x}"
+    fi
+}
+
+# "X Y" of a window's client area on the screen.
+window_origin() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# "LEFT RIGHT TOP BOTTOM" of the frame a window manager put around a window (0 0 0 0 without).
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+
+# The program's windows from bottom to top, as the window manager stacks them.
+stacking_order() {
+    xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/^.*# //p' | tr -d , |
+        tr ' ' '\n' | while read -r id; do [ -n "$id" ] && echo $((id)); done
+}
+# Succeeds when window A is stacked above window B.
+stacked_above() {
+    local order a b
+    order=$(stacking_order)
+    a=$(echo "$order" | grep -nx "$1" | cut -d: -f1)
+    b=$(echo "$order" | grep -nx "$2" | cut -d: -f1)
+    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -gt "$b" ]
+}
 
 # Starts the program (PATH ARG...) and waits for its main window, which then has the keyboard
 # focus; MAIN is its id. A program that shows no main window fails the test with its output:
@@ -187,9 +286,25 @@ has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # Gives a window the keyboard focus, as a window manager does on a click, and waits for it.
 focus_window() {
-    xdotool windowfocus "$1" 2>/dev/null
+    bring_to_front "$1"
+    [ "$E2E_WM" = none ] && xdotool windowfocus "$1" 2>/dev/null
     wait_focus "$1"
 }
+
+# Brings a window to the front: under a window manager as a pager or task bar does it, by
+# asking the window manager to activate it (a frame is what it stacks, so raising the window
+# itself would do nothing); without one by raising it. Returns 1 when the window is gone, or
+# when the window manager activates another in its place (a modal box of the window's own).
+bring_to_front() {
+    if [ "$E2E_WM" = none ]; then
+        xdotool windowraise "$1" 2>/dev/null
+        return
+    fi
+    is_active "$1" && return 0
+    xdotool windowactivate "$1" 2>/dev/null || return 1
+    wait_until 5 is_active "$1"
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # "WIDTHxHEIGHT" of a window.
 window_size() {
@@ -199,7 +314,8 @@ window_size() {
 # Clicks at client coordinates X Y of a window. X input reaches the program in the order it
 # was sent, so what follows needs no pause; a test waits for the state it needs instead.
 click_at() {
-    xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1
+    bring_to_front "$1"
+    xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 type_text() {
@@ -241,3 +357,61 @@ e2e_tool() {
     [ -x "$dir/$1" ] || fail "the helper $1 is not built (looked in $dir)"
     echo "$dir/$1"
 }
+
+# ---- the program's windows ----
+# Every section window by a short name: the main-menu buttons that open it (client points
+# "X,Y" of the main window, pressed in turn from any state of its panels), its caption (a
+# regular expression), its designed client size, and the centre of its own close button.
+SECTIONS=(primes_theory primes fibonacci analysis fractal_theory fractal figured pi composite e gold lesson)
+declare -A MENU_PATH=(
+    [primes_theory]="125,116 328,116 527,116 722,117" [primes]="125,116 328,116 527,116 722,146"
+    [fibonacci]="125,116 328,146" [analysis]="125,116 328,241" [fractal_theory]="125,116 329,210 528,146"
+    [fractal]="125,116 329,210 528,116" [figured]="125,116 328,116 527,148" [pi]="125,116 328,179 568,116"
+    [composite]="125,116 328,116 527,179" [e]="125,116 328,179 568,148" [gold]="125,116 328,179 568,179"
+    [lesson]="125,116 329,274")
+declare -A CAPTION=(
+    [primes_theory]=' - Простые числа$' [primes]=' - Простые числа$' [fibonacci]=' - Числа Фибоначчи$'
+    [analysis]='^Анализ числового ряда$' [fractal_theory]=' - Фрактал$' [fractal]=' - Фракталы$'
+    [figured]=' - Фигурные числа$' [pi]=' - Константа Архимеда$' [composite]=' - Составные числа$'
+    [e]=' - Константа Непера$' [gold]=' - Золотое Сечение$' [lesson]='^Калькулятор$' [help]='^Справка$')
+declare -A DESIGNED_SIZE=(
+    [primes_theory]=770x370 [primes]=624x361 [fibonacci]=583x270 [analysis]=711x318 [fractal_theory]=912x431
+    [fractal]=985x603 [figured]=827x382 [pi]=908x441 [composite]=686x365 [e]=922x426 [gold]=852x414
+    [lesson]=816x295 [help]=449x205 [main]=912x412)
+declare -A CLOSE_BUTTON=(
+    [primes_theory]="696 332" [primes]="525 340" [fibonacci]="516 252" [analysis]="645 300"
+    [fractal_theory]="857 412" [fractal]="332 564" [figured]="769 364" [pi]="841 420" [composite]="612 344"
+    [e]="846 395" [gold]="788 395" [lesson]="680 204" [help]="220 180")
+
+# Opens a section window through the main menu and prints its id once it has the keyboard
+# focus. The two primes windows share a caption; their sizes tell them apart.
+open_section() {
+    local point id
+    for point in ${MENU_PATH[$1]}; do
+        click_at "$MAIN" "${point%,*}" "${point#*,}"
+    done
+    wait_until 30 section_open "$1" || fail "the $1 window did not open from the main menu"
+    id=$(section_shown "$1")
+    wait_focus "$id"
+    echo "$id"
+}
+section_open() { section_shown "$1" >/dev/null; }
+section_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "${CAPTION[$1]}" 2>/dev/null); do
+        case $1 in
+        primes | primes_theory) [ "$(window_size "$id")" = "${DESIGNED_SIZE[$1]}" ] || continue ;;
+        esac
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+
+# Closes a section window with its own close button and waits until it is gone.
+close_section() {
+    local kind=$1 id=$2
+    click_at "$id" ${CLOSE_BUTTON[$kind]}
+    wait_until 10 section_gone "$id" || fail "the $kind window did not close"
+}
+section_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }

@@ -13,9 +13,13 @@ click_at "$MAIN" 125 116   # "Разделы программы"
 click_at "$MAIN" 328 241   # "Анализ числового ряда"
 analysis=$(wait_window '^Анализ числового ряда$') || fail "the analysis window did not open"
 [ "$(window_size "$analysis")" = 711x318 ] || fail "analysis window is $(window_size "$analysis")"
-# Tied to the main window, which keeps it off a taskbar and above the menu, yet not modal.
-xprop -id "$analysis" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$MAIN")\$" ||
-    fail "the analysis window is not transient for the main window: $(xprop -id "$analysis" WM_TRANSIENT_FOR)"
+# A window of its own, tied to none (a window manager keeps a transient window above the one it
+# is tied to), in the program's group and class, and not modal.
+xprop -id "$analysis" WM_TRANSIENT_FOR | grep -q 'not found' ||
+    fail "the analysis window is tied to another: $(xprop -id "$analysis" WM_TRANSIENT_FOR)"
+[ "$(xprop -id "$analysis" WM_CLASS)" = "$(xprop -id "$MAIN" WM_CLASS)" ] || fail "the analysis window has another class"
+group() { xprop -id "$1" WM_HINTS | grep 'group leader'; }
+[ -n "$(group "$MAIN")" ] && [ "$(group "$analysis")" = "$(group "$MAIN")" ] || fail "the windows are not one group"
 xprop -id "$analysis" _NET_WM_STATE | grep -q MODAL && fail "the analysis window is modal"
 
 click_at "$analysis" 645 300   # "Закрыть окно"

@@ -70,7 +70,8 @@ did() {
 # right after this: once a window closes the focus falls back to the root, and keys would
 # reach whatever window lies under the pointer, the main window and its exit among them.
 take_focus() {
-    xdotool windowfocus "$1" 2>/dev/null
+    bring_to_front "$1"
+    [ "$E2E_WM" = none ] && xdotool windowfocus "$1" 2>/dev/null
     wait_until 5 has_focus "$1"
 }
 keys_to() {
@@ -96,14 +97,14 @@ scan_windows() {
     local visible line id
     WINDOWS=()
     KIND=()
-    visible=" $(xdotool search --onlyvisible --name . 2>/dev/null | tr '\n' ' ') "
-    while IFS= read -r line; do
-        [[ $line =~ ^\ *(0x[0-9a-f]+)\ \"(.*)\":\ \(.*\)\ +([0-9]+x[0-9]+)\+ ]] || continue
-        id=$((BASH_REMATCH[1]))
-        [[ $visible == *" $id "* ]] || continue
+    # Under a window manager the program's windows are not the root's children but its frames'.
+    for id in $(xdotool search --onlyvisible --classname arifmora 2>/dev/null); do
+        line=$(xwininfo -id "$id" 2>/dev/null) || continue
+        [[ $line == *"Override Redirect State: yes"* ]] && continue # a popup
+        [[ $line =~ Width:\ ([0-9]+).*Height:\ ([0-9]+) ]] || continue
         WINDOWS+=("$id")
-        KIND[$id]=$(kind_for "$id" "${BASH_REMATCH[2]}|${BASH_REMATCH[3]}")
-    done < <(xwininfo -root -children 2>/dev/null)
+        KIND[$id]=$(kind_for "$id" "$(xdotool getwindowname "$id" 2>/dev/null)|${BASH_REMATCH[1]}x${BASH_REMATCH[2]}")
+    done
 }
 
 kind_for() {
@@ -212,8 +213,7 @@ answer_boxes() {
     while box=$(message_boxes | tail -n1) && [ -n "$box" ]; do
         [ "$(now_us)" -gt "$deadline" ] && storm_fail "message boxes do not go away after: $LAST"
         close_popups # a context menu of the box's text would take the key
-        xdotool windowfocus "$box" 2>/dev/null
-        wait_until 5 has_focus "$box" || continue
+        take_focus "$box" || continue
         key=${keys[$((RANDOM % (3)))]}
         xdotool key "$key" # a single key: once the box has gone, the focus is nowhere
         ANSWERED=$((ANSWERED + 1))
@@ -375,7 +375,10 @@ lesson_stage() {
     # A window raised over another shows what lay there until the program has handled the
     # exposure, which it has once it answers the second of two pings; even then the picture
     # counts only once two in a row agree.
-    xdotool windowraise "$w"
+    # Under a window manager the picture is the screen's: the lesson must be on top of every
+    # other window first.
+    bring_to_front "$w"
+    [ "$E2E_WM" = none ] || wait_until 5 on_top "$w" || return 1
     sync_program
     import -window "$w" "$E2E_TMP/lesson.png" 2>/dev/null || return 1
     for _ in $(seq 50); do
@@ -396,6 +399,8 @@ lesson_stage() {
         echo 1
     fi
 }
+
+on_top() { [ "$(stacking_order | tail -n1)" = "$1" ]; }
 
 # Waits until the lesson shows stage N, with no message box in the way.
 expect_stage() {
@@ -490,7 +495,8 @@ lesson_answer() {
 drag_slider() {
     local w=$1 from=$((122 + $((RANDOM % (141))))) to=$((122 + $((RANDOM % (141)))))
     did "fractal: drag the speed slider from $from to $to"
-    xdotool windowraise "$w" mousemove --window "$w" "$from" 484 mousedown 1 \
+    bring_to_front "$w"
+    xdotool mousemove --window "$w" "$from" 484 mousedown 1 \
         mousemove --window "$w" $(((from + to) / 2)) 485 mousemove --window "$w" "$to" 484 mouseup 1
     local keys=(End Home Left Right Page_Up Page_Down)
     chance 3 && keys_to "$w" "${keys[$((RANDOM % (6)))]}"
@@ -600,7 +606,8 @@ random_drag() {
     w=${geometry%x*} h=${geometry#*x}
     did "drag in $(kind_of "$1")"
     [ "$1" = "$MAIN" ] && MAY_EXIT=1
-    xdotool windowraise "$1" mousemove --window "$1" $((RANDOM % w)) $((RANDOM % h)) mousedown 1 \
+    bring_to_front "$1"
+    xdotool mousemove --window "$1" $((RANDOM % w)) $((RANDOM % h)) mousedown 1 \
         mousemove --window "$1" $((RANDOM % w)) $((RANDOM % h)) mouseup 1
 }
 

@@ -2,10 +2,30 @@
 
 #include "toolkit/Form.h"
 
+#include <QTemporaryFile>
+
 namespace Fixture {
 
 namespace {
 QList<ShownMessage> recorded;
+}
+
+void UseOffscreenScreen() {
+    const QByteArray wanted = qEnvironmentVariable("ARIFMORA_TEST_SCREEN", QStringLiteral("1280x1024")).toLatin1();
+    const QList<QByteArray> sides = wanted.split('x');
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+    if (sides.size() != 2 || factor <= 0)
+        qFatal("ARIFMORA_TEST_SCREEN must read WIDTHxHEIGHT, not %s", wanted.constData());
+    // The platform reads its screens from a file when it starts; the file goes with the test.
+    static QTemporaryFile config;
+    if (!config.open())
+        qFatal("cannot write the offscreen screen's configuration");
+    config.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                     .arg(qRound(sides[0].toInt() * factor))
+                     .arg(qRound(sides[1].toInt() * factor))
+                     .toLatin1());
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
 void Start() {

@@ -14,6 +14,11 @@
 
 namespace Fixture {
 
+// Runs the windows on Qt's offscreen platform with one screen whose free area is
+// ARIFMORA_TEST_SCREEN ("1024x570"; by default 1280 x 1024, the end-to-end tests' screen), in
+// logical pixels whatever QT_SCALE_FACTOR says. Call before the application object exists.
+void UseOffscreenScreen();
+
 void Start();
 
 // Message boxes shown since the last call, oldest first.
@@ -42,7 +47,7 @@ protected:
 
 #define ARIFMORA_TEST_MAIN(TestClass)                                                                                  \
     int main(int argc, char** argv) {                                                                                  \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        Fixture::UseOffscreenScreen();                                                                                 \
         TApplication application(argc, argv);                                                                          \
         Fixture::Start();                                                                                              \
         TestClass test;                                                                                                \

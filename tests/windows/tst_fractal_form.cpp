@@ -24,6 +24,15 @@
 
 namespace {
 
+// Every fractal window not yet released, the replaced ones included.
+QList<TFractalForm*> liveFractalWindows() {
+    QList<TFractalForm*> windows;
+    for (TForm* w : Application->Forms())
+        if (auto* fractal = qobject_cast<TFractalForm*>(w))
+            windows << fractal;
+    return windows;
+}
+
 const QString NotAnInteger = QStringLiteral("Вводите только целые числа");
 const QString TooSmall = QStringLiteral("При данном значении программа выполниться некорректно");
 const QString TooLargeSquare = QStringLiteral("При данном значении вы не увидите фрактала");
@@ -707,7 +716,7 @@ void TestFractalForm::windowReplacedWhileDragonDraws() {
     Fixture::FlushDeletes();
     QVERIFY(!old);
     QCOMPARE(FractalForm, replacement.data());
-    QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);
+    QCOMPARE(liveFractalWindows().size(), 1);
 }
 
 // The replaced window's own timer goes on ticking inside its dragon: every tick is a handler
@@ -900,13 +909,13 @@ void TestFractalForm::stormsDuringDrawing() {
     Fixture::Click(outer == Dragon ? first->DragonButton : first->SerpinskyButton);
     QVERIFY(storm.passes() > 0);
     // Every drawing, nested ones included, has returned with the outer press.
-    for (TFractalForm* w : GeneralFORM->findChildren<TFractalForm*>())
+    for (TFractalForm* w : liveFractalWindows())
         QVERIFY(!w->isRunningHandler());
     // Let square ticks started by the storm run out.
     FractalForm->Run([] { Drawing::StopRequested = true; });
     QCoreApplication::processEvents();
     Fixture::FlushDeletes();
-    QCOMPARE(GeneralFORM->findChildren<TFractalForm*>().size(), 1);
+    QCOMPARE(liveFractalWindows().size(), 1);
     Fixture::TakeMessages();
     FractalHelp->Close();
 }

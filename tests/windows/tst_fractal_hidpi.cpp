@@ -133,8 +133,8 @@ void TestFractalHiDpi::screenAndFileShowFullResolution() {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
+    Fixture::UseOffscreenScreen();
     TApplication application(argc, argv);
     Fixture::Start();
     TestFractalHiDpi test;

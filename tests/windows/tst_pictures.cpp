@@ -171,7 +171,9 @@ private slots:
     }
 
     void everyPictureControlShowsItsPicture() {
-        const QList<TImage*> images = Application->MainForm()->findChildren<TImage*>();
+        QList<TImage*> images;
+        for (TForm* w : Application->Forms())
+            images << w->findChildren<TImage*>();
         QVERIFY(!images.isEmpty());
         for (const TImage* image : images) {
             const QString where = image->window()->objectName() + "." + image->objectName();
@@ -181,10 +183,7 @@ private slots:
 
     void everyWindowHasTheIcon() {
         const QList<int> sizes(std::begin(kIconSizes), std::end(kIconSizes));
-        QList<QWidget*> windows{Application->MainForm()};
-        for (QWidget* w : Application->MainForm()->findChildren<TForm*>())
-            windows << w;
-        for (QWidget* w : windows) {
+        for (QWidget* w : Application->Forms()) {
             QList<int> available;
             for (const QSize& s : w->windowIcon().availableSizes())
                 available << s.width();

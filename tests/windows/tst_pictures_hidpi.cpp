@@ -50,8 +50,7 @@ int RequestedRatio() {
 
 // Every window, each shown so that it lives on the screen as the pupil would see it.
 QList<TForm*> ShownWindows() {
-    QList<TForm*> windows{Application->MainForm()};
-    windows << Application->MainForm()->findChildren<TForm*>(Qt::FindDirectChildrenOnly);
+    const QList<TForm*> windows = Application->Forms();
     for (TForm* w : windows)
         w->show();
     QCoreApplication::processEvents();
@@ -81,7 +80,10 @@ private slots:
     // The table names every picture control there is, so none goes unchecked.
     void everyPictureControlIsListed() {
         ShownWindows();
-        QCOMPARE(Application->MainForm()->findChildren<TImage*>().size(), qsizetype(std::size(kPictures)));
+        qsizetype pictures = 0;
+        for (const TForm* w : Application->Forms())
+            pictures += w->findChildren<TImage*>().size();
+        QCOMPARE(pictures, qsizetype(std::size(kPictures)));
     }
 
     void logicalGeometryIsKept_data() {

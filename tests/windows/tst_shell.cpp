@@ -35,7 +35,6 @@ namespace {
 
 const QString title = QStringLiteral("Интерактивный справочник \"Арифмора\"");
 
-// Section windows are children of the main window too; only its own buttons count here.
 QPushButton* menuButton(const QString& name) {
     for (auto* button : GeneralFORM->findChildren<QPushButton*>(name))
         if (button->window() == GeneralFORM)
@@ -108,7 +107,8 @@ QPushButton* closeButtonOf(TForm* form) {
     return form->findChild<QPushButton*>(closeButtons.value(form->metaObject()->className()));
 }
 
-int liveWindows() { return GeneralFORM->findChildren<TForm*>(Qt::FindDirectChildrenOnly).size(); }
+// Section windows alive, the replaced ones not yet released included.
+int liveWindows() { return int(Application->Forms().size()) - 1; }
 
 // What a real message box showed while it was open.
 struct SeenBox {
@@ -185,7 +185,7 @@ void TestShell::startState() {
     QCOMPARE(GeneralFORM->size(), QSize(912, 412));
     QCOMPARE(Application->MainForm(), GeneralFORM);
     QCOMPARE(liveWindows(), 13);
-    for (QWidget* w : GeneralFORM->findChildren<TForm*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : Application->Forms().mid(1)) {
         QVERIFY(!w->isVisible());
         QVERIFY(w->isWindow());
     }
@@ -304,14 +304,19 @@ void TestShell::openEverySection() {
     QCOMPARE(opened->windowTitle(), caption);
     QCOMPARE(opened->size(), size);
     QVERIFY(opened->isWindow());
-    QVERIFY(!(opened->windowFlags() &
-              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    // No buttons in the caption bar, but a minimise button on the fractal window (with which
+    // Qt also marks a system menu; what the window manager is asked for has none).
+    const bool fractal = opened == FractalForm;
+    QCOMPARE(bool(opened->windowFlags() & Qt::WindowMinimizeButtonHint), fractal);
+    QVERIFY(!(opened->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(fractal || !(opened->windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!before || !before->isVisible());
     QCOMPARE(visiblePanels(), panels); // opening changes no panel
-    // A dialog of the main window, which window managers keep off the taskbar and above the
-    // menu; not modal, so the menu stays usable.
-    QCOMPARE(opened->windowType(), Qt::Dialog);
-    QCOMPARE(opened->windowHandle()->transientParent(), GeneralFORM->windowHandle());
+    // An ordinary window of its own, tied to no other: a window manager then lets the main
+    // menu come to the front over it. Not modal, so the menu stays usable.
+    QCOMPARE(opened->windowType(), Qt::Window);
+    QVERIFY(!opened->parentWidget());
+    QVERIFY(!opened->windowHandle()->transientParent());
     QCOMPARE(opened->windowModality(), Qt::NonModal);
     QVERIFY(!QApplication::activeModalWidget());
 
