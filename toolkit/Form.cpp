@@ -140,10 +140,11 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 void TForm::Show() {
     if (!m_placed) {
+        // Placed before its native window exists, a window's position is that of its frame.
+        place();
         create(); // the native window, so that its caption bar can be asked for before it maps
         requestCaptionButtons();
         connect(windowHandle(), &QWindow::windowStateChanged, this, &TForm::refuseMaximised);
-        place();
         m_placed = true;
     }
     show();

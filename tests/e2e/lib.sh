@@ -83,6 +83,8 @@ trap 'exit 1' INT TERM HUP USR1
 # the whole script, not only the subshell.
 fail() {
     echo "FAIL: $*" >&2
+    # E2E_FAIL_SHOT=FILE keeps a picture of the screen as the failure found it.
+    [ -n "${E2E_FAIL_SHOT:-}" ] && [ -n "${DISPLAY:-}" ] && import -window root "$E2E_FAIL_SHOT" 2>/dev/null
     if [ -s "$E2E_TMP/app.log" ]; then
         echo "--- the end of the program's output:" >&2
         tail -n 30 "$E2E_TMP/app.log" >&2
@@ -108,7 +110,7 @@ wait_until() {
 start_xvfb() {
     local display_file=$E2E_TMP/display
     : >"$display_file"
-    setpriv --pdeathsig TERM Xvfb -noreset -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp \
+    setpriv --pdeathsig TERM Xvfb -noreset -displayfd 7 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp \
         7>"$display_file" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until 20 test -s "$display_file" || fail "Xvfb announced no display: $(cat "$E2E_TMP/xvfb.log")"
@@ -313,10 +315,13 @@ window_size() {
 
 # Clicks at client coordinates X Y of a window. X input reaches the program in the order it
 # was sent, so what follows needs no pause; a test waits for the state it needs instead.
+# Coordinates are the designed (logical) pixels; on a screen scaled by QT_SCALE_FACTOR the X
+# server counts more.
 click_at() {
     bring_to_front "$1"
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$(scaled "$2")" "$(scaled "$3")" click 1
 }
+scaled() { echo $(($1 * ${QT_SCALE_FACTOR:-1})); }
 
 type_text() {
     xdotool type --delay 20 -- "$1"
@@ -383,6 +388,12 @@ declare -A CLOSE_BUTTON=(
     [fractal_theory]="857 412" [fractal]="332 564" [figured]="769 364" [pi]="841 420" [composite]="612 344"
     [e]="846 395" [gold]="788 395" [lesson]="680 204" [help]="220 180")
 
+# The designed client size of a window, in the X server's pixels.
+designed_size() {
+    local size=${DESIGNED_SIZE[$1]}
+    echo "$(scaled "${size%x*}")x$(scaled "${size#*x}")"
+}
+
 # Opens a section window through the main menu and prints its id once it has the keyboard
 # focus. The two primes windows share a caption; their sizes tell them apart.
 open_section() {
@@ -400,7 +411,7 @@ section_shown() {
     local id
     for id in $(xdotool search --onlyvisible --name "${CAPTION[$1]}" 2>/dev/null); do
         case $1 in
-        primes | primes_theory) [ "$(window_size "$id")" = "${DESIGNED_SIZE[$1]}" ] || continue ;;
+        primes | primes_theory) [ "$(window_size "$id")" = "$(designed_size "$1")" ] || continue ;;
         esac
         echo "$id"
         return 0

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 
 namespace {
 
@@ -53,10 +54,36 @@ int main(int argc, char** argv) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, atom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
                         strut);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    // On every desktop, and where it was put: a window manager places a window that names no
+    // position itself.
+    const uint32_t everyDesktop = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &everyDesktop);
+    enum : uint32_t { UserPosition = 1, ProgramPosition = 4, ProgramSize = 8 };
+    uint32_t sizeHints[18] = {UserPosition | ProgramPosition | ProgramSize, 0, uint32_t(bottom - height), width,
+                              uint32_t(height)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        sizeHints);
     const char name[] = "e2e panel";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1, name);
-    xcb_map_window(c, panel);
-    xcb_flush(c);
+    // A window manager that is only just starting may miss a window mapped meanwhile; until one
+    // takes the panel into a frame of its own, the panel is mapped again.
+    const uint32_t structure[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    xcb_change_window_attributes(c, panel, XCB_CW_EVENT_MASK, structure);
+    bool managed = false;
+    for (int attempt = 0; attempt < 20 && !managed; ++attempt) {
+        xcb_unmap_window(c, panel);
+        xcb_map_window(c, panel);
+        xcb_flush(c);
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        for (int waited = 0; waited < 10 && !managed; ++waited) {
+            poll(&fd, 1, 100);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                managed = managed || (event->response_type & 0x7F) == XCB_REPARENT_NOTIFY;
+                std::free(event);
+            }
+        }
+    }
     while (xcb_generic_event_t* event = xcb_wait_for_event(c))
         std::free(event);
     xcb_disconnect(c);
