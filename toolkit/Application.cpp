@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/FixedSize.h"
 #include "toolkit/Form.h"
 
 #include <QFont>
@@ -39,9 +40,18 @@ void nameDesignedFamilies() {
 
 // Fusion, except inside a group box: Fusion draws the frame from a picture whose inside is a
 // faint translucent grey, while a panel has its window's background, as every label on it has.
+// And the same on every desktop: a theme that underlines the shortcut letters of buttons
+// (GTK's) would change the look of every message box.
 class TStyle : public QProxyStyle {
 public:
     TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -195,10 +205,15 @@ void TApplication::Terminate() {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (...) {
         ReportCurrentException();
         return false;
     }
+    // Every window of fixed size, message boxes included (a box fixes its size as it is shown).
+    if (event->type() == QEvent::Show && receiver->isWidgetType())
+        KeepUnmaximised(static_cast<QWidget*>(receiver));
+    return handled;
 }

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWindow>
 #include <limits>
 #include <xcb/xcb.h>
@@ -144,7 +143,6 @@ void TForm::Show() {
         place();
         create(); // the native window, so that its caption bar can be asked for before it maps
         requestCaptionButtons();
-        connect(windowHandle(), &QWindow::windowStateChanged, this, &TForm::refuseMaximised);
         m_placed = true;
     }
     show();
@@ -242,36 +240,6 @@ void TForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_scroll)
         m_scroll->setGeometry(rect());
-    // Maximised by a Wayland compositor: once it has given the window its own size back, the
-    // size is fixed again.
-    if (m_maximiseUnlocked) {
-        if (size() != m_fixedSize)
-            m_grownByMaximise = true;
-        else if (m_grownByMaximise && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            m_maximiseUnlocked = m_grownByMaximise = false;
-            setFixedSize(m_fixedSize);
-        }
-    }
-}
-
-// A window of fixed size is never maximised. Most window managers offer no maximising to a
-// window of fixed size; where a title bar still does (Qt's own decorations on Wayland draw the
-// button on every window), the window goes back to its size at once. On Wayland a compositor
-// that has been asked to maximise checks that the window takes the maximised size, and ends a
-// program whose window keeps its own; so the size limit is lifted until the window is back.
-void TForm::refuseMaximised() {
-    const Qt::WindowStates states = windowHandle()->windowStates();
-    if (!(states & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !m_maximiseUnlocked) {
-        m_maximiseUnlocked = true;
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    QTimer::singleShot(0, this, [this] {
-        QWindow* window = windowHandle();
-        if (window && window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    });
 }
 
 // Asks an X11 window manager for the designed caption bar: a title and a border, no system

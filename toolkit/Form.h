@@ -92,7 +92,6 @@ private:
     // Puts the controls into a scroll area when the designed size exceeds the area.
     void fitInto(const QSize& area);
     void requestCaptionButtons();
-    void refuseMaximised();
 
     Placement m_placement;
     bool m_placed = false;

@@ -18,9 +18,9 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "package: $deb"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends Installed-Size
 
-# Found by dpkg-shlibdeps, and the font that no library analysis can find.
+# Found by dpkg-shlibdeps, and what no library analysis can find: the font, and Qt's Russian.
 depends=$(dpkg-deb -f "$deb" Depends | sed 's/ ([^)]*)//g; s/, /\n/g')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 fonts-liberation2 qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
 
