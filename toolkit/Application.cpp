@@ -108,14 +108,31 @@ QPalette lightPalette() {
     return palette;
 }
 
+// The kinds of file that the save dialog names ("Folder", "File" …) moved in Qt 6 to a context
+// of their own, which Qt's Russian catalogue of this release does not have yet; it still has
+// them where Qt 5 kept them.
+class TFileKindTranslations : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        const QString moved = QCoreApplication::translate("QFileDialog", source, nullptr, n);
+        return moved == QLatin1String(source) ? QString() : moved;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Qt's own texts (the edit boxes' context menu, the save dialog, its questions, the reasons of
 // a failed write) in Russian, as the rest of the program.
 void loadQtTranslations(QCoreApplication* application) {
     auto* translator = new QTranslator(application);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(new TFileKindTranslations(application));
 }
 
 // The save dialog keeps its history and last folder in Qt's settings file in the pupil's home.

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,6 +88,11 @@ void TestDesktop::qtTextsAreRussian() {
         if (!button->toolTip().isEmpty() && !russian(button->toolTip()))
             english << button->toolTip();
     QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
+    // The kinds of file listed in it.
+    QFileSystemModel files;
+    files.setRootPath(QDir::tempPath());
+    const QModelIndex folder = files.index(QDir::tempPath());
+    QVERIFY(russian(files.type(folder)));
 
     // The overwrite question's buttons, and the reason a file cannot be written.
     QMessageBox question(QMessageBox::Warning, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
