@@ -57,6 +57,12 @@ const QColor kTileTop(255, 255, 255), kTileBottom(218, 227, 240), kTileEdge(118,
 const QColor kGrid(160, 192, 232, 110);
 const QColor kBlueTop(74, 140, 245), kBlueBottom(18, 70, 196), kBlueEdge(14, 50, 150);
 
+QPainterPath MotifPathOf(const QRect& part) {
+    QPainterPath path;
+    path.addRect(QRectF(part));
+    return path;
+}
+
 QPainterPath TilePath(const IconLayout& l) {
     QPainterPath path;
     path.addRoundedRect(QRectF(l.tile), l.radius, l.radius);
@@ -156,7 +162,8 @@ QImage Icon(int size) {
         p.drawImage(0, 0, shadow);
     }
     // Each stroke is lit from above: light along its top, deeper blue below.
-    for (const QRect& part : {l.upright, l.crossbar, l.bar}) {
+    // The upright last, so that its light runs on unbroken where it crosses the crossbar.
+    for (const QRect& part : {l.crossbar, l.bar, l.upright}) {
         QLinearGradient blue(0, part.top(), 0, part.bottom() + 1);
         if (part.height() > part.width()) { // the upright: one gradient down its length
             blue.setColorAt(0, kBlueTop);
@@ -183,7 +190,11 @@ QImage Icon(int size) {
             QLinearGradient shine(0, part.top(), 0, part.top() + 3 * lit);
             shine.setColorAt(0, QColor(255, 255, 255, 110));
             shine.setColorAt(1, QColor(255, 255, 255, 0));
-            p.fillRect(QRectF(part.left(), part.top(), part.width(), 3 * lit), shine);
+            QPainterPath edge;
+            edge.addRect(QRectF(part.left(), part.top(), part.width(), 3 * lit));
+            if (part == l.crossbar) // where the upright passes, the crossbar has no upper edge
+                edge = edge.subtracted(MotifPathOf(l.upright));
+            p.fillPath(edge, shine);
         }
         p.restore();
     } else if (size >= 22) {
@@ -211,7 +222,7 @@ QByteArray IconSvg() {
     const double r = l.stroke * 0.18;
     const auto motif = [&](const char* fill, const char* extra = "") {
         return QStringLiteral("    %1\n    %2\n    %3\n")
-            .arg(rect(l.upright, r, fill, extra), rect(l.crossbar, r, fill, extra), rect(l.bar, r, fill, extra));
+            .arg(rect(l.crossbar, r, fill, extra), rect(l.bar, r, fill, extra), rect(l.upright, r, fill, extra));
     };
     const auto gradient = [](const char* id, QColor top, QColor bottom) {
         return QStringLiteral("    <linearGradient id=\"%1\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
@@ -268,8 +279,13 @@ QByteArray IconSvg() {
     svg += QStringLiteral("  <g stroke=\"%1\" stroke-width=\"3\">\n%2  </g>\n").arg(kBlueEdge.name(), motif("none"));
     svg += QStringLiteral("  <g>\n%1  </g>\n").arg(motif("url(#blue)"));
     // Light from above along the upper edge of each stroke.
-    for (const QRect& part : {l.upright, l.crossbar, l.bar})
-        svg += QStringLiteral("  %1\n").arg(rect(QRect(part.left(), part.top(), part.width(), 12), 0, "url(#gloss)"));
+    // Where the upright passes, the crossbar has no upper edge.
+    const QRect& c = l.crossbar;
+    for (const QRect& edge :
+         {QRect(l.upright.topLeft(), QSize(l.stroke, 12)), QRect(c.left(), c.top(), l.upright.left() - c.left(), 12),
+          QRect(l.upright.right() + 1, c.top(), c.right() - l.upright.right(), 12),
+          QRect(l.bar.topLeft(), QSize(l.bar.width(), 12))})
+        svg += QStringLiteral("  %1\n").arg(rect(edge, 0, "url(#gloss)"));
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
 }
