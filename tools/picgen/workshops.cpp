@@ -23,7 +23,9 @@ V3 Rotate(V3 v, double yaw, double pitch, double roll) {
 } // namespace
 
 // An icosahedron with a pyramid raised on each of its twenty faces, every triangle split in
-// four so that the mesh reads as a model made of triangles.
+// four so that the mesh reads as a model made of triangles. The workshop's input line and
+// button cover the picture's left 32 columns from row 128 to 176, and its close button the
+// bottom rows from column 72 on: the star and its shadow keep clear of both.
 QImage Polyhedron(int scale) {
     QImage image = Canvas(250, 282, scale);
     QPainter p(&image);
@@ -65,19 +67,20 @@ QImage Polyhedron(int scale) {
         star << Face{{t[0], t[1], t[2]}, QColor(200, 200, 205), {}};
 
     // A soft shadow on the floor under the star.
-    QRadialGradient shadow(QPointF(125, 262), 95);
+    const QPointF floor(146, 238);
+    QRadialGradient shadow(floor, 84);
     shadow.setColorAt(0, QColor(0, 0, 0, 70));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     p.save();
-    p.translate(125, 262);
-    p.scale(1, 0.16);
-    p.translate(-125, -262);
+    p.translate(floor);
+    p.scale(1, 0.15);
+    p.translate(-floor);
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
-    p.drawEllipse(QPointF(125, 262), 95, 95);
+    p.drawEllipse(floor, 84, 84);
     p.restore();
 
-    const Camera camera({0, -14, 3}, {0, 0, 0.1}, 430, {125, 126});
+    const Camera camera({0, -14, 3}, {0, 0, 0.1}, 382, {146, 116});
     Light light;
     light.direction = {-0.5, -0.7, 0.6};
     light.ambient = 0.3;
