@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <functional>
 
 namespace picgen {
 
@@ -90,22 +91,78 @@ QImage Polyhedron(int scale) {
     return image;
 }
 
+namespace {
+
+// A stroke of a felt-tip pen along `centre`, `width(t)` wide at t in [0, 1] of its length:
+// the outline of the stroke as one filled shape, so that it can swell and taper.
+QPainterPath PenStroke(const QPainterPath& centre, const std::function<double(double)>& width) {
+    const int steps = 120;
+    QPolygonF left, right;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const QPointF at = centre.pointAtPercent(t);
+        const double angle = qDegreesToRadians(centre.angleAtPercent(t));
+        const QPointF normal(std::sin(angle), std::cos(angle)); // Qt's angles turn anticlockwise, y down
+        left << at + normal * (width(t) / 2);
+        right << at - normal * (width(t) / 2);
+    }
+    QPainterPath outline;
+    outline.addPolygon(left + QPolygonF(QList<QPointF>(right.rbegin(), right.rend())));
+    outline.closeSubpath();
+    // Round ends, as a felt tip leaves them.
+    QPainterPath ends;
+    ends.addEllipse(centre.pointAtPercent(0), width(0) / 2, width(0) / 2);
+    ends.addEllipse(centre.pointAtPercent(1), width(1) / 2, width(1) / 2);
+    return outline.united(ends).simplified();
+}
+
+// Ink laid down by a felt-tip pen: a little darker where the stroke's edges soak it up.
+void Ink(QPainter& p, const QPainterPath& stroke, QColor colour) {
+    p.fillPath(stroke, colour);
+    p.save();
+    p.setClipPath(stroke);
+    p.setPen(QPen(colour.darker(125), 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stroke);
+    p.restore();
+}
+
+} // namespace
+
+// The answer marker beside the workshop's memo, written as a teacher marks a pupil's
+// exercise book: the words in blue ink and a red felt-tip arrow curving under them to point
+// left at the memo (whose edge covers the picture's first 8 columns).
 QImage Answer(int scale) {
     QImage image = Canvas(200, 100, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A broad arrow pointing left at the answer.
-    QPolygonF arrow{{8, 68}, {48, 44}, {48, 59}, {190, 59}, {190, 77}, {48, 77}, {48, 92}};
-    QLinearGradient fill(0, 44, 0, 92);
-    fill.setColorAt(0, QColor(255, 170, 60));
-    fill.setColorAt(1, QColor(220, 80, 20));
-    p.setPen(QPen(QColor(170, 60, 10), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(fill);
-    p.drawPolygon(arrow);
 
-    const QFont font = Font(QStringLiteral("Liberation Sans"), 20, true, true);
-    DrawShadowedText(p, QPointF(12, 34), QStringLiteral("Ответ Системы"), font, QColor(30, 60, 150),
-                     QColor(0, 0, 0, 90), QPointF(2, 2), 2);
+    // The words, in a flowing hand.
+    const QFont hand = Font(QStringLiteral("Z003"), 28);
+    QPainterPath words;
+    words.addText(0, 0, hand, QStringLiteral("Ответ Системы"));
+    const QRectF box = words.boundingRect();
+    words.translate(194 - box.right(), 36);
+    Ink(p, words, QColor(28, 62, 160));
+
+    // The arrow: a swelling stroke from under the words' end, curving down and then left, and
+    // a head of two quick strokes at its tip.
+    const QPointF tip(14, 70);
+    QPainterPath shaft;
+    shaft.moveTo(186, 50);
+    shaft.cubicTo(178, 78, 120, 86, 70, 80);
+    shaft.cubicTo(46, 77, 28, 73, tip.x() + 2, tip.y());
+    const QPainterPath stroke =
+        PenStroke(shaft, [](double t) { return 2.2 + 4.2 * std::sin(M_PI * std::pow(t, 0.8)) + 1.2 * t; });
+    QPainterPath barbs;
+    barbs.moveTo(tip + QPointF(21, -14));
+    barbs.quadTo(tip + QPointF(9, -5), tip);
+    QPainterPath lower;
+    lower.moveTo(tip + QPointF(22, 15));
+    lower.quadTo(tip + QPointF(9, 7), tip);
+    const auto barbWidth = [](double t) { return 2.6 + 2.4 * t; };
+    QPainterPath arrow = stroke.united(PenStroke(barbs, barbWidth)).united(PenStroke(lower, barbWidth));
+    Ink(p, arrow, QColor(214, 46, 36));
     return image;
 }
 
