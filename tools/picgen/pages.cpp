@@ -91,15 +91,68 @@ QImage Mandelbrot(int scale) {
     });
 }
 
+// The ten digits as a set of school number cards laid out on a white table in two rows:
+// each a bold black digit in the face of the school books (Century Schoolbook), on a card of
+// thick white paper with a soft shadow, set down by hand, not quite straight.
 QImage Digits(int scale) {
-    QImage image = Canvas(300, 231, scale);
+    const int w = 300, h = 231;
+    QImage image = Canvas(w, h, scale);
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(Font(QStringLiteral("Liberation Sans"), 96, true));
-    p.setPen(Qt::black);
+
+    const double cardW = 52, cardH = 100, gapX = 6, gapY = 12;
+    const double left = (w - 5 * cardW - 4 * gapX) / 2, top = (h - 2 * cardH - gapY) / 2;
+    const QFont face = Font(QStringLiteral("C059"), 78, true);
+    Lcg random(1234567);
+    struct Card {
+        QPointF centre;
+        double turn;
+    };
+    QList<Card> cards;
+    for (int d = 0; d < 10; ++d)
+        cards.append({QPointF(left + (d % 5) * (cardW + gapX) + cardW / 2 + random.Between(-1, 1),
+                              top + (d / 5) * (cardH + gapY) + cardH / 2 + random.Between(-1.2, 1.2)),
+                      random.Between(-2.2, 2.2)});
+    const QRectF card(-cardW / 2, -cardH / 2, cardW, cardH);
+
+    // Shadows first, soft, a little down and to the right of each card.
+    QImage shadows = Layer(image);
+    {
+        QPainter s(&shadows);
+        s.setRenderHint(QPainter::Antialiasing);
+        for (const Card& c : cards) {
+            s.save();
+            s.translate(c.centre + QPointF(1.5, 2.5));
+            s.rotate(c.turn);
+            s.setPen(Qt::NoPen);
+            s.setBrush(QColor(40, 50, 70, 95));
+            s.drawRoundedRect(card, 5, 5);
+            s.restore();
+        }
+    }
+    Blur(shadows, 3);
+    p.drawImage(0, 0, shadows);
+
     for (int d = 0; d < 10; ++d) {
-        const QRectF cell(10 + (d % 5) * 56, d < 5 ? 6 : 118, 56, 108);
-        p.drawText(cell, Qt::AlignCenter, QString::number(d));
+        const Card& c = cards[d];
+        p.save();
+        p.translate(c.centre);
+        p.rotate(c.turn);
+        // Thick paper: white, the light falling from the upper left, a fine edge.
+        QLinearGradient paper(card.topLeft(), card.bottomRight());
+        paper.setColorAt(0, QColor(255, 255, 255));
+        paper.setColorAt(1, QColor(241, 242, 245));
+        p.setPen(QPen(QColor(196, 200, 208), 0.8));
+        p.setBrush(paper);
+        p.drawRoundedRect(card, 5, 5);
+        // The digit, set in the middle of the card by its ink, not by its type body.
+        QPainterPath digit;
+        digit.addText(0, 0, face, QString::number(d));
+        const QRectF ink = digit.boundingRect();
+        digit.translate(-ink.center().x(), -ink.center().y() - 1);
+        p.fillPath(digit, QColor(18, 18, 20));
+        p.restore();
     }
     return image;
 }
