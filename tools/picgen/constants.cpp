@@ -309,6 +309,10 @@ QImage PiMonument(int scale) {
         p.setPen(Qt::NoPen);
         const auto person = [&](QPointF feet, double height, QColor coat, QColor trousers, double stride) {
             const double head = height * 0.13;
+            // The shadow thrown to the right along the landing by the afternoon sun.
+            p.setBrush(QColor(70, 58, 44, 110));
+            p.drawPolygon(QPolygonF{feet + QPointF(-1.5, 0.6), feet + QPointF(height * 0.75, -0.3),
+                                    feet + QPointF(height * 0.8, 0.9), feet + QPointF(1.5, 1.4)});
             p.setBrush(trousers);
             p.drawPolygon(QPolygonF{feet + QPointF(-stride - 0.9, 0), feet + QPointF(-0.9, -height * 0.46),
                                     feet + QPointF(0.9, -height * 0.46), feet + QPointF(-stride + 0.9, 0)});
@@ -317,6 +321,12 @@ QImage PiMonument(int scale) {
             p.setBrush(coat);
             p.drawRoundedRect(QRectF(feet.x() - height * 0.14, feet.y() - height * 0.82, height * 0.28, height * 0.42),
                               1.5, 1.5);
+            // Arms hanging at the sides, hands showing below the sleeves.
+            p.setPen(QPen(coat.darker(125), height * 0.07, Qt::SolidLine, Qt::RoundCap));
+            for (const double side : {-1.0, 1.0})
+                p.drawLine(feet + QPointF(side * height * 0.15, -height * 0.78),
+                           feet + QPointF(side * height * 0.19, -height * 0.47));
+            p.setPen(Qt::NoPen);
             p.setBrush(QColor(214, 170, 138));
             p.drawEllipse(QPointF(feet.x(), feet.y() - height * 0.82 - head * 0.8), head * 0.8, head);
             p.setBrush(QColor(60, 40, 28));
@@ -326,6 +336,10 @@ QImage PiMonument(int scale) {
         person(QPointF(176, 103), 21, QColor(200, 150, 84), QColor(40, 40, 46), 2.6);
         person(QPointF(40, 103), 20, QColor(150, 40, 50), QColor(50, 46, 52), 0.8);
         person(QPointF(46, 103), 12, QColor(230, 180, 40), QColor(40, 70, 120), 1.2);
+        // The mother holds her child's hand.
+        p.setPen(QPen(QColor(214, 170, 138), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(43.8, 93.6), QPointF(44.0, 97.0));
+        p.setPen(Qt::NoPen);
     }
     QList<double> treadTops{100};
     double y = 105;
