@@ -234,9 +234,10 @@ Frames WalkingPrimes(int scale) {
         b.hipY = at.bottom() - 4;
         const auto [bottomLeft, bottomRight] = InkAcross(b.glyph, b.hipY);
         if (walker.text.size() == 1) {
-            const double middle = (bottomLeft + bottomRight) / 2,
-                         spread = std::min(9.0, (bottomRight - bottomLeft) / 3);
-            b.hips = {middle - spread, middle + spread};
+            // Seen from the side, the hips are one behind the other: the legs swing past each
+            // other instead of crossing.
+            const double middle = (bottomLeft + bottomRight) / 2;
+            b.hips = {middle - 2.5, middle + 2.5};
         } else {
             // One leg under each digit: the middle of the ink of its half.
             const auto [l1, r1] = InkAcross(b.glyph.intersected([&] {
@@ -368,7 +369,9 @@ Frames WalkingPrimes(int scale) {
                 const QPointF hip(b.hips[leg], b.hipY + bob);
                 const QPointF ankle = foot(hip.x(), cycle + 0.5 * leg);
                 const QPointF knee = Knee(hip, ankle, legLength);
-                p.setPen(QPen(dark, 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                // A single digit's far leg is in the body's shade.
+                const bool far = walker.text.size() == 1 && leg == 0;
+                p.setPen(QPen(far ? dark.darker(135) : dark, 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p.setBrush(Qt::NoBrush);
                 p.drawPolyline(QPolygonF{hip, knee, ankle});
                 // The shoe: heel under the ankle, toe forwards, its sole flat when planted.
