@@ -101,9 +101,9 @@ QImage Digits(int scale) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const double cardW = 52, cardH = 100, gapX = 6, gapY = 12;
+    const double cardW = 54, cardH = 100, gapX = 4, gapY = 12;
     const double left = (w - 5 * cardW - 4 * gapX) / 2, top = (h - 2 * cardH - gapY) / 2;
-    const QFont face = Font(QStringLiteral("C059"), 78, true);
+    const QFont face = Font(QStringLiteral("C059"), 74, true);
     Lcg random(1234567);
     struct Card {
         QPointF centre;
