@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <cstdio>
 
@@ -40,6 +41,7 @@ const char* const Refusal = QT_TRANSLATE_NOOP("CommandLine", "arifmora: %1\n"
                                                              "Справка о параметрах: arifmora --help\n");
 const char* const UnknownOption = QT_TRANSLATE_NOOP("CommandLine", "Неизвестный параметр «%1».");
 const char* const UnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "Лишний аргумент «%1».");
+const char* const MissingValue = QT_TRANSLATE_NOOP("CommandLine", "Не указано значение параметра «%1».");
 
 struct Parser {
     QCommandLineParser parser;
@@ -71,6 +73,15 @@ struct Parser {
     }
 };
 
+// The only other fault the parser finds here is a Qt option without its value ("-style" last).
+// Qt's catalogues leave the parser's words for it untranslated, so ours say it; any other
+// fault is told in Qt's words.
+QString missingValue(const QString& parserError) {
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    const QRegularExpressionMatch match = missing.match(parserError);
+    return match.hasMatch() ? translated(MissingValue).arg(match.captured(1)) : parserError;
+}
+
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -99,7 +110,7 @@ std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage st
     if (!p.parser.unknownOptionNames().isEmpty())
         reason = translated(UnknownOption).arg(p.parser.unknownOptionNames().constFirst());
     else if (!p.parsed)
-        reason = p.parser.errorText(); // a value missing after a Qt option, or given to --help: Qt's words
+        reason = missingValue(p.parser.errorText());
     else if (!p.parser.positionalArguments().isEmpty())
         reason = translated(UnexpectedArgument).arg(p.parser.positionalArguments().constFirst());
     else

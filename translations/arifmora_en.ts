@@ -41,5 +41,9 @@ Try &apos;arifmora --help&apos; for more information.
         <source>Лишний аргумент «%1».</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Не указано значение параметра «%1».</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
 </context>
 </TS>

@@ -53,9 +53,11 @@ check_refused() { # EXPECTED-MESSAGE ARGUMENT...
 while read -r language settings; do
     case $language in
     ru) usage='^Использование: arifmora \[параметры\]$' unknown='Неизвестный параметр «bogus».'
-        hint='Справка о параметрах: arifmora --help' unexpected='Лишний аргумент «отчёт.txt».' ;;
+        hint='Справка о параметрах: arifmora --help' unexpected='Лишний аргумент «отчёт.txt».'
+        missing='Не указано значение параметра «-style».' ;;
     en) usage='^Usage: arifmora \[options\]$' unknown="Unknown option 'bogus'."
-        hint="Try 'arifmora --help' for more information." unexpected="Unexpected argument 'отчёт.txt'." ;;
+        hint="Try 'arifmora --help' for more information." unexpected="Unexpected argument 'отчёт.txt'."
+        missing="Missing value after '-style'." ;;
     esac
     # shellcheck disable=SC2206 # the settings are words on purpose
     in_locale=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG
@@ -70,6 +72,9 @@ while read -r language settings; do
     run "${in_locale[@]}" отчёт.txt
     [ "$rc" = 2 ] && grep -qxF "arifmora: $unexpected" <<<"$err" ||
         fail "an argument under $settings is refused with $rc and '$err', not in $language"
+    run "${in_locale[@]}" -style
+    [ "$rc" = 2 ] && grep -qxF "arifmora: $missing" <<<"$err" ||
+        fail "a Qt option without its value under $settings is refused with $rc and '$err', not in $language"
     run "${in_locale[@]}" --version
     [[ $out =~ ^arifmora\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version under $settings prints '$out'"
 done <<'END'
