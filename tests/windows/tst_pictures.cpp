@@ -136,6 +136,19 @@ private slots:
             for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
                 QTest::addRow("%s%s", name, suffix)
                     << path(name) << QRect(0, 0, 33 * k, 33 * k) << QRect(33 * k, 0, 17 * k, 50 * k);
+            // Other controls lie over these pictures: the analysis window's input line and buttons
+            // over the magnifier's top 50 rows; the primes workshop's input line and button over
+            // the polyhedron's first 33 columns from row 128 to 176 and its close button over the
+            // bottom rows from column 72 on; the memo over the answer marker's first 8 columns.
+            QTest::addRow("magnifier%s", suffix)
+                << path("magnifier.jpg") << QRect(0, 50 * k, 350 * k, 150 * k) << QRect(0, 0, 350 * k, 50 * k);
+            QTest::addRow("polyhedron beside the input%s", suffix)
+                << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k) << QRect(0, 128 * k, 33 * k, 49 * k);
+            QTest::addRow("polyhedron above the close button%s", suffix)
+                << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k)
+                << QRect(72 * k, 256 * k, 171 * k, 26 * k);
+            QTest::addRow("answer%s", suffix)
+                << path("answer.jpg") << QRect(8 * k, 0, 192 * k, 100 * k) << QRect(0, 0, 8 * k, 100 * k);
         }
     }
     void contentLiesInTheShownPart() {
