@@ -364,8 +364,8 @@ QImage Napier(int scale) {
         }
     // The lower lip between moustache and beard.
     p.setPen(Qt::NoPen);
-    p.setBrush(Mix(kPaper, kInk, 0.45));
-    p.drawEllipse(QPointF(201, 255), 7, 2.5);
+    p.setBrush(Mix(kPaper, kInk, 0.62));
+    p.drawEllipse(QPointF(201, 255), 6, 2.2);
     pen(1.2);
     p.drawLine(QPointF(194, 253), QPointF(208, 253));
 
