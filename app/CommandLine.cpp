@@ -2,6 +2,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -9,16 +12,43 @@ namespace {
 // Exit status of a command line that cannot be used, as in most command-line programs.
 constexpr int UsageError = 2;
 
+// The command line's texts are written in Russian, the program's own language, and marked for
+// Qt's translation tools; translations/arifmora_en.ts gives them in English. They are printed
+// before the application object exists (an administrator's terminal may have no display), so
+// they are looked up in a translator of their own, chosen as Qt chooses one: the first of the
+// user's languages (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) that has a translation, and
+// English when none has. Russian has an empty one, its texts being the source.
+QString translated(const char* source) {
+    static QTranslator translator;
+    static const bool loaded =
+        translator.load(QLocale::system(), QStringLiteral("arifmora"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        translator.load(QStringLiteral("arifmora_en"), QStringLiteral(":/i18n"));
+    const QString text = loaded ? translator.translate("CommandLine", source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+const char* const Help =
+    QT_TRANSLATE_NOOP("CommandLine", "Использование: arifmora [параметры]\n"
+                                     "Арифмора — интерактивный справочник по числам для школьников.\n"
+                                     "Без параметров открывает главное меню.\n"
+                                     "\n"
+                                     "Параметры:\n"
+                                     "  -h, --help     показать эту справку и выйти\n"
+                                     "  -v, --version  показать версию программы и выйти\n"
+                                     "\n"
+                                     "Принимаются и параметры библиотеки Qt, например -platform ИМЯ или -style ИМЯ.\n");
+const char* const Refusal = QT_TRANSLATE_NOOP("CommandLine", "arifmora: %1\n"
+                                                             "Справка о параметрах: arifmora --help\n");
+const char* const UnknownOption = QT_TRANSLATE_NOOP("CommandLine", "Неизвестный параметр «%1».");
+const char* const UnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "Лишний аргумент «%1».");
+const char* const MissingValue = QT_TRANSLATE_NOOP("CommandLine", "Не указано значение параметра «%1».");
+
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QString()};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QString()};
 
     explicit Parser(const QStringList& arguments, bool knowQtOptions = false) {
-        parser.setApplicationDescription(
-            QStringLiteral("Арифмора (Arifmora): an interactive reference book on numbers for school pupils.\n"
-                           "Started without arguments, it opens its main menu."));
         // Qt's options are single-dash words (-platform, -reverse): read as letters, "-reverse"
         // would hold a "-v".
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -43,6 +73,15 @@ struct Parser {
     }
 };
 
+// The only other fault the parser finds here is a Qt option without its value ("-style" last).
+// Qt's catalogues leave the parser's words for it untranslated, so ours say it; any other
+// fault is told in Qt's words.
+QString missingValue(const QString& parserError) {
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    const QRegularExpressionMatch match = missing.match(parserError);
+    return match.hasMatch() ? translated(MissingValue).arg(match.captured(1)) : parserError;
+}
+
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -55,8 +94,7 @@ QString ProgramVersion() { return QStringLiteral(ARIFMORA_VERSION); }
 std::optional<int> AnswerInformationRequest(const QStringList& arguments) {
     Parser p(arguments);
     if (p.parser.isSet(p.help)) {
-        // Without an application object the parser cannot know the program's name.
-        print(stdout, p.parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("arifmora")));
+        print(stdout, translated(Help));
         return 0;
     }
     if (p.parser.isSet(p.version)) {
@@ -69,12 +107,14 @@ std::optional<int> AnswerInformationRequest(const QStringList& arguments) {
 std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage stage) {
     Parser p(arguments, stage == Stage::BeforeQt);
     QString reason;
-    if (!p.parsed)
-        reason = p.parser.errorText();
+    if (!p.parser.unknownOptionNames().isEmpty())
+        reason = translated(UnknownOption).arg(p.parser.unknownOptionNames().constFirst());
+    else if (!p.parsed)
+        reason = missingValue(p.parser.errorText());
     else if (!p.parser.positionalArguments().isEmpty())
-        reason = QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments().constFirst());
+        reason = translated(UnexpectedArgument).arg(p.parser.positionalArguments().constFirst());
     else
         return std::nullopt;
-    print(stderr, QStringLiteral("arifmora: %1\nTry 'arifmora --help' for more information.\n").arg(reason));
+    print(stderr, translated(Refusal).arg(reason));
     return UsageError;
 }

@@ -1,7 +1,8 @@
 // The program's command line, in the usual form of Qt programs: -h/--help and -v/--version
 // print and end the program, any other option or argument is refused with exit status 2
 // before a window is made, and no arguments start the program. Qt's own options (-platform,
-// -style, ...) are let through to the application object, which takes them out.
+// -style, ...) are let through to the application object, which takes them out. What it
+// prints is in the user's language: Russian under a Russian locale, English otherwise.
 #pragma once
 
 #include <QString>

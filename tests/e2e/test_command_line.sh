@@ -2,9 +2,14 @@
 # The command line of the real program: --help and --version answer even in a terminal
 # without a display; an unknown option or an argument is refused with exit status 2 and a
 # message, before any window is made and also without a display; Qt's own options are not
-# taken for unknown ones.
+# taken for unknown ones. All of it speaks the user's language: Russian under a Russian
+# locale, English under any other.
 source "$(dirname "$0")/lib.sh"
 app=$1
+# The checks below read English, whatever locale the tests run under; the table of languages
+# at the end sets its own.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE LC_MESSAGES
 
 # Runs the program with a time limit; sets rc, out and err.
 run() {
@@ -41,6 +46,49 @@ check_refused() { # EXPECTED-MESSAGE ARGUMENT...
     grep -qF "$expected" <<<"$err" || fail "$* says '$err', not '$expected'"
     grep -qF "Try 'arifmora --help'" <<<"$err" || fail "$* does not point to --help"
 }
+
+# The language as Qt chooses it: the first of LANGUAGE's languages that the program has,
+# else LC_ALL, LC_MESSAGES or LANG, in that order; English when none is Russian. Without a
+# display, as an administrator's terminal may be.
+while read -r language settings; do
+    case $language in
+    ru) usage='^Использование: arifmora \[параметры\]$' unknown='Неизвестный параметр «bogus».'
+        hint='Справка о параметрах: arifmora --help' unexpected='Лишний аргумент «отчёт.txt».'
+        missing='Не указано значение параметра «-style».' ;;
+    en) usage='^Usage: arifmora \[options\]$' unknown="Unknown option 'bogus'."
+        hint="Try 'arifmora --help' for more information." unexpected="Unexpected argument 'отчёт.txt'."
+        missing="Missing value after '-style'." ;;
+    esac
+    # shellcheck disable=SC2206 # the settings are words on purpose
+    in_locale=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG
+        $settings "$app")
+    run "${in_locale[@]}" --help
+    [ "$rc" = 0 ] || fail "--help under $settings exits with $rc: $err"
+    grep -q "$usage" <<<"$out" || fail "--help under $settings is not in the expected language ($language): $out"
+    grep -q -- '-v, --version' <<<"$out" || fail "--help under $settings does not list --version: $out"
+    run "${in_locale[@]}" --bogus
+    [ "$rc" = 2 ] && grep -qxF "arifmora: $unknown" <<<"$err" && grep -qxF "$hint" <<<"$err" ||
+        fail "--bogus under $settings is refused with $rc and '$err', not in $language"
+    run "${in_locale[@]}" отчёт.txt
+    [ "$rc" = 2 ] && grep -qxF "arifmora: $unexpected" <<<"$err" ||
+        fail "an argument under $settings is refused with $rc and '$err', not in $language"
+    run "${in_locale[@]}" -style
+    [ "$rc" = 2 ] && grep -qxF "arifmora: $missing" <<<"$err" ||
+        fail "a Qt option without its value under $settings is refused with $rc and '$err', not in $language"
+    run "${in_locale[@]}" --version
+    [[ $out =~ ^arifmora\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version under $settings prints '$out'"
+done <<'END'
+ru LANG=ru_RU.UTF-8
+ru LANG=C.UTF-8 LC_MESSAGES=ru_RU.UTF-8
+ru LANG=de_DE.UTF-8 LANGUAGE=de:ru
+ru LC_ALL=ru_RU.UTF-8 LANG=en_US.UTF-8
+en LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8
+en LANG=ru_RU.UTF-8 LANGUAGE=en_GB:ru
+en LANG=de_DE.UTF-8
+en LANG=C.UTF-8
+en LANG=C
+END
+
 start_xvfb
 check_refused "Unknown option 'bogus'." --bogus
 check_refused "Unknown option 'x'." -x

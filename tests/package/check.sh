@@ -2,8 +2,9 @@
 # Builds the Debian package from a Release build directory and checks it: lintian reports no
 # error and no warning beyond those kept below; the desktop entry and the AppStream metadata
 # validate; the package holds exactly the expected files, owned by root with the usual modes;
-# and its binary, run from the unpacked package, tells the package's version and shows the
-# main window under Xvfb.
+# its binary, run from the unpacked package, tells the package's version, helps in Russian under
+# a Russian locale and shows the main window under Xvfb; `man -L ru` finds the Russian manual
+# page and `man -L en` the English one.
 # Usage: tests/package/check.sh BUILD-DIR
 set -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,7 +38,7 @@ actual=$(awk '$1 ~ /^-/ { sub(/^\./, "", $6); print $1, $6 }' "$E2E_TMP/contents
 expected=$(
     echo "-rwxr-xr-x /usr/bin/arifmora"
     for f in applications/ru.arifmora.arifmora.desktop metainfo/ru.arifmora.arifmora.metainfo.xml \
-        man/man1/arifmora.1.gz doc/arifmora/copyright doc/arifmora/changelog.gz \
+        man/man1/arifmora.1.gz man/ru/man1/arifmora.1.gz doc/arifmora/copyright doc/arifmora/changelog.gz \
         icons/hicolor/scalable/apps/arifmora.svg; do
         echo "-rw-r--r-- /usr/share/$f"
     done
@@ -67,6 +68,13 @@ grep -q "version=\"$version\"" "$root/usr/share/metainfo/ru.arifmora.arifmora.me
 app="$root/usr/bin/arifmora"
 file "$app" | grep -q ', stripped' || fail "the binary is not stripped"
 [ "$(env -u DISPLAY "$app" --version)" = "arifmora $version" ] || fail "the binary tells $("$app" --version 2>&1)"
+# A Russian teacher reads Russian: the help under a Russian locale, and the manual page that
+# `man -L ru` finds beside the English one.
+help=$(env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "$app" --help)
+grep -q '^Использование: arifmora' <<<"$help" || fail "the help under a Russian locale is not Russian: $help"
+man_page() { MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man "$@" arifmora 2>&1; }
+man_page -L ru | grep -q '^ОПИСАНИЕ$' || fail "man -L ru shows no Russian page: $(man_page -L ru | head -5)"
+man_page -L en | grep -q '^DESCRIPTION$' || fail "man -L en shows no English page: $(man_page -L en | head -5)"
 start_xvfb
 start_app "$app"
 echo "package checked: $(wc -l <<<"$actual") files; the unpacked program showed its main window"

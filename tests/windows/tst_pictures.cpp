@@ -136,6 +136,19 @@ private slots:
             for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
                 QTest::addRow("%s%s", name, suffix)
                     << path(name) << QRect(0, 0, 33 * k, 33 * k) << QRect(33 * k, 0, 17 * k, 50 * k);
+            // Other controls lie over these pictures: the analysis window's input line and buttons
+            // over the magnifier's top 50 rows; the primes workshop's input line and button over
+            // the polyhedron's first 33 columns from row 128 to 176 and its close button over the
+            // bottom rows from column 72 on; the memo over the answer marker's first 8 columns.
+            QTest::addRow("magnifier%s", suffix)
+                << path("magnifier.jpg") << QRect(0, 50 * k, 350 * k, 150 * k) << QRect(0, 0, 350 * k, 50 * k);
+            QTest::addRow("polyhedron beside the input%s", suffix)
+                << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k) << QRect(0, 128 * k, 33 * k, 49 * k);
+            QTest::addRow("polyhedron above the close button%s", suffix)
+                << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k)
+                << QRect(72 * k, 256 * k, 171 * k, 26 * k);
+            QTest::addRow("answer%s", suffix)
+                << path("answer.jpg") << QRect(8 * k, 0, 192 * k, 100 * k) << QRect(0, 0, 8 * k, 100 * k);
         }
     }
     void contentLiesInTheShownPart() {
@@ -147,7 +160,9 @@ private slots:
         QCOMPARE(InkedPixels(image, cutOff), 0);
     }
 
-    // At every size, points of the 16-pixel design land on the same parts of the picture.
+    // At every size a light tile with transparent corners, and on it the design: a blue plus
+    // sign with four equal arms above a blue bar as long as its crossbar. Up to 32 pixels the
+    // strokes are fitted to the pixel grid: no pixel of them is a blend of blue and paper.
     void iconIsABluePlusAboveABar_data() {
         QTest::addColumn<int>("size");
         for (const int size : kIconSizes)
@@ -155,19 +170,81 @@ private slots:
     }
     void iconIsABluePlusAboveABar() {
         QFETCH(int, size);
-        const QImage icon(QStringLiteral(":/icons/arifmora%1.png").arg(size));
+        const QImage icon =
+            QImage(QStringLiteral(":/icons/arifmora%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(size, size));
-        const auto isBlue = [&](double x, double y) {
-            const QColor c = icon.pixelColor(int(x * size / 16), int(y * size / 16));
-            return c.blue() > 150 && c.red() < 100 && c.green() < 130;
+        QVERIFY(qAlpha(icon.pixel(0, 0)) < 128);
+        QVERIFY(qAlpha(icon.pixel(size - 1, 0)) < 128);
+        const QColor paper = icon.pixelColor(size / 8, size / 2);
+        QVERIFY2(paper.alpha() == 255 && paper.red() > 200 && paper.green() > 200 && paper.blue() > 200,
+                 qPrintable(paper.name(QColor::HexArgb)));
+        const auto isBlue = [&](int x, int y) {
+            const QColor c = icon.pixelColor(x, y);
+            return c.alpha() == 255 && c.blue() > 120 && c.blue() - c.red() > 60; // lit or in shade
         };
-        QVERIFY(isBlue(8, 3));      // upright of the plus
-        QVERIFY(isBlue(3, 6));      // its crossbar
-        QVERIFY(isBlue(8, 14));     // the bar beneath
-        QVERIFY(!isBlue(8, 11.5));  // a white gap between them
-        QVERIFY(!isBlue(4.5, 9.5)); // white beside the upright
-        QCOMPARE(icon.pixelColor(0, 0), QColor(Qt::white));
-        QCOMPARE(icon.pixelColor(size - 1, size - 1), QColor(Qt::white));
+        // Blue runs along a row or a column, as (first, last) pairs.
+        const auto runs = [&](bool row, int at) {
+            QList<QPair<int, int>> found;
+            for (int i = 0; i < size; ++i)
+                if (row ? isBlue(i, at) : isBlue(at, i)) {
+                    if (found.isEmpty() || found.last().second != i - 1)
+                        found.append({i, i});
+                    else
+                        found.last().second = i;
+                }
+            return found;
+        };
+        int minX = size, maxX = -1;
+        for (int y = 0; y < size; ++y)
+            for (const auto& run : runs(true, y))
+                minX = std::min(minX, run.first), maxX = std::max(maxX, run.second);
+        QVERIFY(maxX > minX);
+        // Down the middle: the plus sign's upright, a gap of paper, the bar.
+        const auto column = runs(false, (minX + maxX) / 2);
+        QCOMPARE(column.size(), 2);
+        const auto [plusTop, plusBottom] = column[0];
+        const auto [barTop, barBottom] = column[1];
+        // The crossbar: the widest rows of the plus sign.
+        int widest = 0, crossTop = -1, crossBottom = -1;
+        for (int y = plusTop; y <= plusBottom; ++y) {
+            const auto row = runs(true, y);
+            const int width = row.size() == 1 ? row[0].second - row[0].first + 1 : 0;
+            if (width > widest)
+                widest = width, crossTop = crossBottom = y;
+            else if (width == widest)
+                crossBottom = y;
+        }
+        const auto crossbar = runs(true, (crossTop + crossBottom) / 2);
+        const auto upright = runs(true, (plusTop + crossTop) / 2);
+        const auto barRow = runs(true, (barTop + barBottom) / 2);
+        QCOMPARE(crossbar.size(), 1);
+        QCOMPARE(upright.size(), 1);
+        QCOMPARE(barRow.size(), 1);
+        // The crossbar's own height, measured down the middle of its left arm (its widest rows
+        // leave out the rounded corners of the larger sizes).
+        const auto leftArm = runs(false, (crossbar[0].first + upright[0].first) / 2);
+        QCOMPARE(leftArm.size(), 2); // the crossbar and the bar
+        crossTop = leftArm[0].first, crossBottom = leftArm[0].second;
+        // Fitted to the grid up to 32 pixels; a pixel of rounding or rim allowed above.
+        const int slack = size <= 32 ? 0 : 1;
+        const auto near = [&](int a, int b) { return std::abs(a - b) <= slack; };
+        const int armLeft = upright[0].first - crossbar[0].first, armRight = crossbar[0].second - upright[0].second;
+        const int armUp = crossTop - plusTop, armDown = plusBottom - crossBottom;
+        QVERIFY2(near(armLeft, armRight), qPrintable(QStringLiteral("arms %1 and %2").arg(armLeft).arg(armRight)));
+        QVERIFY2(near(armUp, armDown), qPrintable(QStringLiteral("arms %1 and %2").arg(armUp).arg(armDown)));
+        QVERIFY2(near(armUp, armLeft), qPrintable(QStringLiteral("arms %1 and %2").arg(armUp).arg(armLeft)));
+        QVERIFY(near(barRow[0].first, crossbar[0].first) && near(barRow[0].second, crossbar[0].second));
+        QVERIFY(armLeft > 0 && armUp > 0);
+        const int left = crossbar[0].first, right = crossbar[0].second;
+        if (size <= 32) {
+            // Every pixel of the motif's box is blue or clearly paper (or the stroke's faint shadow).
+            for (int y = plusTop; y <= barBottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const QColor c = icon.pixelColor(x, y);
+                    QVERIFY2(isBlue(x, y) || c.red() > 170,
+                             qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(c.name())));
+                }
+        }
     }
 
     void everyPictureControlShowsItsPicture() {

@@ -282,6 +282,13 @@ QImage PiMonument(int scale) {
     p.setPen(QPen(QColor(250, 240, 225), 1));
     p.drawLine(QPointF(22, 46), QPointF(32, 46));
     p.drawLine(QPointF(22, 50), QPointF(32, 50));
+    // A street lamp on the landing.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(46, 50, 56));
+    p.drawRect(QRectF(64.2, 52, 1.6, 50));
+    p.drawEllipse(QRectF(61.5, 46, 7, 8));
+    p.setBrush(QColor(250, 244, 220));
+    p.drawEllipse(QRectF(62.8, 47.5, 4.4, 4.6));
     p.end();
     // The building lies a little behind the sculpture the camera is focused on.
     QImage soft = image.copy();
@@ -296,6 +303,44 @@ QImage PiMonument(int scale) {
     // risers in shade, a bright nosing on every edge. Nearer steps look larger.
     p.setPen(Qt::NoPen);
     p.fillRect(QRectF(0, 100, w, 5), QColor(214, 208, 196)); // the landing
+    // Visitors on the landing: one walking to the doors, a mother and her child by the tall
+    // block; they give the sculpture its size.
+    {
+        p.setPen(Qt::NoPen);
+        const auto person = [&](QPointF feet, double height, QColor coat, QColor trousers, double stride) {
+            const double head = height * 0.13;
+            // The shadow thrown to the right along the landing by the afternoon sun.
+            p.setBrush(QColor(70, 58, 44, 110));
+            p.drawPolygon(QPolygonF{feet + QPointF(-1.5, 0.6), feet + QPointF(height * 0.75, -0.3),
+                                    feet + QPointF(height * 0.8, 0.9), feet + QPointF(1.5, 1.4)});
+            p.setBrush(trousers);
+            p.drawPolygon(QPolygonF{feet + QPointF(-stride - 0.9, 0), feet + QPointF(-0.9, -height * 0.46),
+                                    feet + QPointF(0.9, -height * 0.46), feet + QPointF(-stride + 0.9, 0)});
+            p.drawPolygon(QPolygonF{feet + QPointF(stride - 0.9, 0), feet + QPointF(-0.9, -height * 0.46),
+                                    feet + QPointF(0.9, -height * 0.46), feet + QPointF(stride + 0.9, 0)});
+            p.setBrush(coat);
+            p.drawRoundedRect(QRectF(feet.x() - height * 0.14, feet.y() - height * 0.82, height * 0.28, height * 0.42),
+                              1.5, 1.5);
+            // Arms hanging at the sides, hands showing below the sleeves.
+            p.setPen(QPen(coat.darker(125), height * 0.07, Qt::SolidLine, Qt::RoundCap));
+            for (const double side : {-1.0, 1.0})
+                p.drawLine(feet + QPointF(side * height * 0.15, -height * 0.78),
+                           feet + QPointF(side * height * 0.19, -height * 0.47));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(214, 170, 138));
+            p.drawEllipse(QPointF(feet.x(), feet.y() - height * 0.82 - head * 0.8), head * 0.8, head);
+            p.setBrush(QColor(60, 40, 28));
+            p.drawChord(QRectF(feet.x() - head * 0.8, feet.y() - height * 0.82 - head * 1.8, head * 1.6, head * 1.6), 0,
+                        180 * 16);
+        };
+        person(QPointF(176, 103), 21, QColor(200, 150, 84), QColor(40, 40, 46), 2.6);
+        person(QPointF(40, 103), 20, QColor(150, 40, 50), QColor(50, 46, 52), 0.8);
+        person(QPointF(46, 103), 12, QColor(230, 180, 40), QColor(40, 70, 120), 1.2);
+        // The mother holds her child's hand.
+        p.setPen(QPen(QColor(214, 170, 138), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(43.8, 93.6), QPointF(44.0, 97.0));
+        p.setPen(Qt::NoPen);
+    }
     QList<double> treadTops{100};
     double y = 105;
     for (int i = 0; i < 6; ++i) {
@@ -321,6 +366,41 @@ QImage PiMonument(int scale) {
         const double top = treadTops[i + 1], bottom = i + 2 < treadTops.size() ? treadTops[i + 2] : h;
         for (double x = random.Between(0, 30); x < w; x += random.Between(28, 44))
             p.drawLine(QPointF(x, top + 1), QPointF(x, bottom));
+    }
+
+    // Stone walls flank the steps, their tops catching the sun, and a steel handrail runs down
+    // the left of them on short posts.
+    {
+        p.setPen(Qt::NoPen);
+        const QPolygonF leftWall{{0, 98}, {8, 98}, {20, double(h)}, {0, double(h)}};
+        QLinearGradient leftFace(8, 0, 20, 0);
+        leftFace.setColorAt(0, QColor(226, 218, 204));
+        leftFace.setColorAt(1, QColor(206, 198, 184));
+        p.setBrush(leftFace);
+        p.drawPolygon(leftWall);
+        p.setBrush(QColor(246, 242, 234));
+        p.drawPolygon(QPolygonF{{0, 96}, {9, 96}, {21, double(h)}, {16, double(h)}, {5, 98}, {0, 98}});
+        const QPolygonF rightWall{
+            {double(w) - 8, 98}, {double(w), 98}, {double(w), double(h)}, {double(w) - 20, double(h)}};
+        p.setBrush(QColor(170, 162, 150));
+        p.drawPolygon(rightWall);
+        p.setBrush(QColor(226, 220, 208));
+        p.drawPolygon(QPolygonF{{double(w) - 9, 96},
+                                {double(w), 96},
+                                {double(w), 98},
+                                {double(w) - 5, 98},
+                                {double(w) - 16, double(h)},
+                                {double(w) - 21, double(h)}});
+        const QPointF railTop(40, 88), railBottom(27, double(h) + 4);
+        p.setPen(QPen(QColor(70, 74, 80), 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (double t : {0.08, 0.42, 0.78}) {
+            const QPointF at = railTop + (railBottom - railTop) * t;
+            p.drawLine(at, at + QPointF(0.6, 12 + 10 * t));
+        }
+        p.setPen(QPen(QColor(60, 64, 70), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(railTop, railBottom);
+        p.setPen(QPen(QColor(235, 238, 242), 0.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(railTop + QPointF(-0.5, -0.6), railBottom + QPointF(-0.5, -0.6));
     }
 
     // The sculpture stands on a low dark plinth on the third tread.

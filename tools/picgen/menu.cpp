@@ -1,4 +1,4 @@
-// The main menu's pictures: header, cubes, hint, the three constant symbols and the icon.
+// The main menu's pictures: header, cubes, hint and the three constant symbols.
 #include "picgen.h"
 #include "scene3d.h"
 
@@ -175,61 +175,6 @@ QImage Symbol(int scale, QChar symbol, QColor top, QColor bottom, QPoint tile) {
     p.fillPath(path.translated(1, 1), QColor(0, 0, 0, 70));
     p.fillPath(path, Qt::white);
     return image;
-}
-
-// The icon is pixel art on a 16 x 16 grid: a plus sign above a bar, in blue on white.
-namespace {
-
-const QColor kIconBlue(25, 80, 210);
-// The grid's cells as x, y, width, height.
-const int kIconCells[3][4] = {
-    {7, 1, 2, 10},  // the plus sign's upright
-    {2, 5, 12, 2},  // its crossbar
-    {2, 13, 12, 2}, // the bar beneath
-};
-
-} // namespace
-
-// At a multiple of 16 pixels each cell becomes a square of whole pixels. Other sizes keep
-// the strokes' width equal and the plus sign's arms even, which means whole-pixel strokes
-// laid out anew rather than the grid scaled (that would blur or thin some of them).
-QImage Icon(int size) {
-    QImage image = Canvas(size, size, 1);
-    QPainter p(&image);
-    if (size % 16 == 0) {
-        const int k = size / 16;
-        for (const auto& c : kIconCells)
-            p.fillRect(c[0] * k, c[1] * k, c[2] * k, c[3] * k, kIconBlue);
-        return image;
-    }
-    const double u = size / 16.0;
-    const int stroke = qRound(2 * u);
-    const int across = stroke + 2 * qRound((12 * u - stroke) / 2); // the crossbar's and bar's length
-    const int upright = stroke + 2 * qRound((10 * u - stroke) / 2);
-    const int x = (size - stroke) / 2, top = qRound(u);
-    const int left = x - (across - stroke) / 2;
-    p.fillRect(x, top, stroke, upright, kIconBlue);
-    p.fillRect(left, top + (upright - stroke) / 2, across, stroke, kIconBlue);
-    p.fillRect(left, top + upright + stroke, across, stroke, kIconBlue);
-    return image;
-}
-
-// The 16 x 16 design itself; its edges stay sharp at any size.
-QByteArray IconSvg() {
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\" "
-                     "shape-rendering=\"crispEdges\">\n"
-                     "  <rect width=\"16\" height=\"16\" fill=\"#ffffff\"/>\n";
-    for (const auto& c : kIconCells)
-        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-                   .arg(c[0])
-                   .arg(c[1])
-                   .arg(c[2])
-                   .arg(c[3])
-                   .arg(kIconBlue.name())
-                   .toUtf8();
-    svg += "</svg>\n";
-    return svg;
 }
 
 } // namespace picgen

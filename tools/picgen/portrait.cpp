@@ -1,7 +1,7 @@
-// The e page's portrait: the bust of a 17th-century scholar in skullcap, beard and ruff, as
-// an engraved print. The light and shade are painted first as a soft grey drawing; every
-// part of the picture then becomes lines of its own direction whose width follows that
-// grey, as an engraver cuts them; the features are drawn over them as engraved strokes.
+// The e page's portrait: the bust of a 17th-century scholar in skullcap, beard and ruff, his
+// head turned a little to his right, as an engraved print. The light and shade are painted first as a soft grey
+// drawing; every part of the picture then becomes lines of its own direction whose width follows that grey, as an
+// engraver cuts them; the features are drawn over them as engraved strokes.
 #include "picgen.h"
 
 #include <QPainterPath>
@@ -16,7 +16,7 @@ namespace {
 enum Region { Background = 1, Face, Cap, Hair, Beard, Ruff, Gown };
 
 const QColor kPaper(245, 238, 221), kInk(38, 28, 20);
-const QPointF kHead(210, 176); // between the eyes
+const QPointF kHead(200, 180); // between the eyes
 
 // Ink over a pixel for a set of parallel lines at phase `s` (logical pixels across them),
 // `period` apart, covering `coverage` of the space; `scale` device pixels per logical one.
@@ -110,118 +110,146 @@ QImage Napier(int scale) {
         return path;
     };
 
-    // Background: darker on the shadow side of the figure, as if lit from the left.
+    // Background: light level lines, a little darker on the shadow side of the figure, as if
+    // lit from the left; light enough that the figure stands out at the page's small size.
     {
         QPainterPath all;
         all.addRect(oval);
         region(all, Background);
         QLinearGradient back(oval.left(), 0, oval.right(), 0);
-        back.setColorAt(0, QColor(0, 0, 0, 45));
-        back.setColorAt(1, QColor(0, 0, 0, 95));
+        back.setColorAt(0, QColor(0, 0, 0, 30));
+        back.setColorAt(1, QColor(0, 0, 0, 75));
         t.fillPath(all, back);
+        // A halo of light behind the head.
+        light(ellipse({190, 170}, 110, 120), 0.35, 30);
     }
 
-    // Gown over the shoulders, dark, with a lighter fold on the lit side.
+    // Gown over the shoulders, dark, with a lighter fold on the lit side and a fur collar.
     QPainterPath gown;
     gown.moveTo(36, 420);
-    gown.cubicTo(44, 360, 92, 326, 150, 314);
-    gown.lineTo(270, 314);
-    gown.cubicTo(328, 326, 376, 360, 384, 420);
+    gown.cubicTo(44, 356, 92, 322, 148, 310);
+    gown.lineTo(268, 310);
+    gown.cubicTo(328, 322, 376, 360, 384, 420);
     gown.closeSubpath();
     region(gown, Gown);
-    shade(gown, 0.78, 2);
-    light(ellipse({118, 372}, 34, 40), 0.35, 12);
-    shade(ellipse({330, 380}, 40, 50), 0.2, 12);
+    shade(gown, 0.74, 2);
+    light(ellipse({112, 370}, 36, 42), 0.35, 12);
+    shade(ellipse({332, 382}, 40, 50), 0.2, 12);
 
     // The ruff: a wide ring of pleats round the neck, white, shaded under the chin.
-    const QPointF ruffCentre(210, 304);
+    const QPointF ruffCentre(208, 304);
     const QPainterPath ruffRing = ellipse(ruffCentre, 112, 40);
     region(ruffRing, Ruff);
-    shade(ellipse({236, 314}, 80, 26), 0.22, 8);
+    shade(ellipse({232, 314}, 80, 26), 0.22, 8);
 
     // Neck, in shadow under the head.
     QPainterPath neck;
-    neck.addRect(QRectF(182, 250, 56, 50));
+    neck.addRect(QRectF(176, 250, 54, 50));
     region(neck, Face);
     shade(neck, 0.5, 3);
 
-    // The face: an oval, lit from the left, with the hollows and planes that make it round.
+    // The near ear, on the right, half under the hair.
+    QPainterPath ear;
+    ear.moveTo(258, 178);
+    ear.cubicTo(268, 168, 278, 176, 274, 194);
+    ear.cubicTo(272, 206, 266, 214, 258, 214);
+    ear.closeSubpath();
+    region(ear, Face);
+    shade(ear, 0.3, 2);
+    shade(ellipse({266, 192}, 4, 9), 0.3, 2);
+
+    // The face, turned a little to his right (the viewer's left): the far cheek narrower, the
+    // nose pointing left; an older man's face, lean under the cheekbones.
     QPainterPath face;
-    face.moveTo(160, 160);
-    face.cubicTo(158, 120, 176, 104, 210, 104);
-    face.cubicTo(244, 104, 262, 120, 260, 160);
-    face.cubicTo(260, 205, 250, 240, 232, 258);
-    face.cubicTo(222, 268, 198, 268, 188, 258);
-    face.cubicTo(170, 240, 160, 205, 160, 160);
+    face.moveTo(166, 134);
+    face.cubicTo(176, 112, 240, 108, 256, 132);
+    face.cubicTo(264, 156, 264, 190, 258, 214);
+    face.cubicTo(252, 240, 236, 262, 214, 268);
+    face.cubicTo(196, 272, 180, 262, 172, 246);
+    face.cubicTo(164, 226, 160, 200, 160, 176);
+    face.cubicTo(160, 158, 162, 144, 166, 134);
     region(face, Face);
-    shade(face, 0.04, 1);
+    shade(face, 0.06, 1);
+    // The near side turns away from the light: a band of half-shadow down the right of the face.
     QPainterPath shadowSide;
-    shadowSide.moveTo(236, 110);
-    shadowSide.cubicTo(262, 120, 266, 170, 262, 200);
-    shadowSide.cubicTo(256, 240, 240, 262, 214, 268);
-    shadowSide.cubicTo(238, 230, 246, 180, 236, 110);
-    shade(shadowSide, 0.36, 6);
-    shade(ellipse({163, 185}, 6, 30), 0.2, 4); // the turning edge on the lit side
-    for (double cx : {186.0, 234.0})
-        shade(ellipse({cx, 184}, 17, 10), 0.22, 5); // eye sockets
-    shade(ellipse({186, 171}, 15, 4), 0.15, 3);     // under the brow ridges
-    shade(ellipse({234, 171}, 15, 4), 0.22, 3);
+    shadowSide.moveTo(232, 118);
+    shadowSide.cubicTo(262, 130, 266, 176, 260, 206);
+    shadowSide.cubicTo(252, 240, 236, 262, 210, 270);
+    shadowSide.cubicTo(238, 236, 246, 190, 242, 160);
+    shadowSide.cubicTo(240, 140, 238, 128, 232, 118);
+    shade(shadowSide, 0.34, 7);
+    shade(ellipse({165, 190}, 5, 26), 0.16, 4); // the far edge turning away
+    // Eye sockets and the brows' shadow, the far one smaller.
+    shade(ellipse({176, 186}, 13, 9), 0.22, 5);
+    shade(ellipse({224, 186}, 16, 10), 0.28, 5);
+    shade(ellipse({176, 174}, 12, 3.5), 0.16, 3);
+    shade(ellipse({225, 174}, 15, 4), 0.2, 3);
+    // The nose: its near side in shade, the shadow under it, the lit ridge.
     QPainterPath noseShadow;
-    noseShadow.moveTo(214, 184);
-    noseShadow.cubicTo(220, 200, 224, 212, 224, 222);
-    noseShadow.lineTo(216, 226);
-    noseShadow.cubicTo(216, 210, 214, 196, 210, 186);
-    shade(noseShadow, 0.45, 2);
-    shade(ellipse({211, 230}, 14, 4), 0.4, 2);  // under the nose
-    shade(ellipse({244, 214}, 10, 18), 0.2, 6); // the hollow under the cheekbone
-    light(ellipse({184, 206}, 13, 9), 0.5, 6);  // the lit cheek
-    light(ellipse({196, 128}, 26, 12), 0.5, 8); // the lit forehead
-    light(ellipse({206, 214}, 3, 8), 0.6, 2);   // the ridge of the nose
+    noseShadow.moveTo(204, 184);
+    noseShadow.cubicTo(210, 198, 214, 212, 212, 224);
+    noseShadow.lineTo(204, 230);
+    noseShadow.cubicTo(206, 214, 204, 198, 200, 186);
+    noseShadow.closeSubpath();
+    shade(noseShadow, 0.5, 2);
+    shade(ellipse({200, 233}, 13, 4), 0.42, 2);
+    light(ellipse({196, 208}, 3, 14), 0.45, 2);
+    // The lean cheeks: hollows under the cheekbones, folds from the nose to the moustache.
+    shade(ellipse({238, 218}, 10, 16), 0.24, 6);
+    shade(ellipse({172, 216}, 6, 12), 0.12, 5);
+    light(ellipse({180, 206}, 11, 8), 0.5, 6);  // the lit cheekbone
+    light(ellipse({190, 152}, 24, 9), 0.5, 8);  // the lit forehead
+    shade(ellipse({204, 146}, 34, 5), 0.12, 4); // under the cap's rim
 
-    // Hair below the cap at both temples, and the cap itself, black.
+    // The skullcap, black, close round the head, and grey hair beneath it at the temples.
     QPainterPath hair;
-    hair.moveTo(156, 182);
-    hair.cubicTo(148, 150, 150, 122, 166, 112);
-    hair.lineTo(172, 130);
-    hair.cubicTo(166, 146, 164, 162, 166, 184);
+    hair.moveTo(160, 136);
+    hair.cubicTo(150, 150, 150, 176, 156, 198);
+    hair.lineTo(164, 196);
+    hair.cubicTo(160, 176, 160, 156, 168, 138);
     hair.closeSubpath();
-    QPainterPath hair2 = QTransform().translate(420, 0).scale(-1, 1).map(hair);
+    QPainterPath hairNear;
+    hairNear.moveTo(254, 128);
+    hairNear.cubicTo(270, 140, 276, 166, 272, 186);
+    hairNear.cubicTo(268, 176, 262, 170, 258, 172);
+    hairNear.cubicTo(258, 156, 256, 142, 250, 132);
+    hairNear.closeSubpath();
     region(hair, Hair);
-    region(hair2, Hair);
-    shade(hair, 0.6, 1);
-    shade(hair2, 0.75, 1);
+    region(hairNear, Hair);
+    shade(hair, 0.45, 1);
+    shade(hairNear, 0.62, 1);
     QPainterPath cap;
-    cap.moveTo(154, 128);
-    cap.cubicTo(150, 70, 270, 70, 266, 128);
-    cap.cubicTo(244, 112, 176, 112, 154, 128);
+    cap.moveTo(156, 148);
+    cap.cubicTo(144, 80, 270, 72, 264, 142);
+    cap.cubicTo(240, 130, 180, 132, 156, 148);
     region(cap, Cap);
-    shade(cap, 0.92, 1);
-    light(ellipse({184, 92}, 16, 7), 0.25, 5);
+    shade(cap, 0.9, 1);
+    light(ellipse({184, 104}, 18, 8), 0.3, 6);
 
-    // The beard: full, falling to a point over the ruff, lighter where the light catches it.
+    // The beard: long, falling to a point over the ruff, lighter where the light catches it.
     QPainterPath beard;
-    beard.moveTo(166, 214);
-    beard.cubicTo(172, 240, 186, 246, 198, 246);
-    beard.cubicTo(206, 242, 214, 242, 222, 246);
-    beard.cubicTo(236, 246, 250, 240, 256, 214);
-    beard.cubicTo(262, 254, 250, 300, 212, 340);
-    beard.cubicTo(174, 300, 160, 254, 166, 214);
+    beard.moveTo(168, 222);
+    beard.cubicTo(172, 244, 184, 252, 196, 252);
+    beard.cubicTo(204, 248, 212, 248, 220, 252);
+    beard.cubicTo(236, 250, 250, 240, 258, 212);
+    beard.cubicTo(264, 256, 250, 304, 208, 346);
+    beard.cubicTo(170, 304, 158, 258, 168, 222);
     region(beard, Beard);
-    shade(beard, 0.55, 1);
-    light(ellipse({192, 278}, 12, 26), 0.3, 8);
-    shade(ellipse({236, 270}, 12, 30), 0.2, 8);
-    // The moustache over the mouth.
+    shade(beard, 0.5, 1);
+    light(ellipse({186, 282}, 12, 28), 0.32, 8);
+    shade(ellipse({236, 276}, 12, 30), 0.22, 8);
+    // The moustache over the mouth, drooping at its ends.
     QPainterPath moustache;
-    moustache.moveTo(188, 236);
-    moustache.cubicTo(196, 228, 204, 228, 210, 232);
-    moustache.cubicTo(216, 228, 226, 228, 234, 236);
-    moustache.cubicTo(238, 244, 232, 250, 226, 246);
-    moustache.cubicTo(220, 240, 214, 240, 210, 242);
-    moustache.cubicTo(206, 240, 200, 240, 194, 246);
-    moustache.cubicTo(186, 250, 182, 244, 188, 236);
+    moustache.moveTo(180, 244);
+    moustache.cubicTo(186, 234, 194, 232, 200, 236);
+    moustache.cubicTo(208, 232, 218, 234, 226, 244);
+    moustache.cubicTo(230, 254, 224, 258, 218, 252);
+    moustache.cubicTo(212, 246, 206, 246, 200, 248);
+    moustache.cubicTo(194, 246, 188, 246, 184, 254);
+    moustache.cubicTo(176, 258, 174, 250, 180, 244);
     region(moustache, Beard);
-    shade(moustache, 0.6, 1);
-    shade(ellipse({210, 245}, 13, 4), 0.45, 1); // the mouth in the moustache's shadow
+    shade(moustache, 0.58, 1);
+    shade(ellipse({201, 251}, 12, 4), 0.42, 1); // the mouth in the moustache's shadow
     t.end();
     r.end();
 
@@ -250,18 +278,24 @@ QImage Napier(int scale) {
         p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
     };
-    // Outlines: the cap's rim, the face on its shadow side, the ruff's edge and pleats.
+    // Outlines: the cap's rim, the face on its shadow side and the far cheek, the ear.
     pen(1.6);
     p.drawPath(cap);
     QPainterPath jaw;
-    jaw.moveTo(259, 150);
-    jaw.cubicTo(262, 190, 256, 220, 248, 236);
+    jaw.moveTo(258, 150);
+    jaw.cubicTo(264, 180, 262, 200, 256, 218);
     p.drawPath(jaw);
     pen(1.2, 200);
     QPainterPath cheek;
-    cheek.moveTo(161, 150);
-    cheek.cubicTo(159, 180, 162, 200, 166, 214);
+    cheek.moveTo(162, 150);
+    cheek.cubicTo(159, 178, 162, 204, 168, 222);
     p.drawPath(cheek);
+    p.drawPath(ear);
+    pen(0.9, 170);
+    QPainterPath earFold;
+    earFold.moveTo(262, 182);
+    earFold.cubicTo(270, 180, 270, 196, 264, 204);
+    p.drawPath(earFold);
     // The ruff's pleats: rounded folds side by side round the ring, each outlined, the far
     // ones first, with dark gaps between them where the linen turns inwards.
     {
@@ -292,12 +326,12 @@ QImage Napier(int scale) {
         }
         p.restore();
     }
-    // The beard's strands and the moustache's hairs.
+    // The beard's strands, the moustache's hairs and the grey hair at the temples.
     Lcg random(1614);
-    for (int i = 0; i < 46; ++i) {
-        const double x0 = random.Between(170, 252), y0 = random.Between(222, 250);
+    for (int i = 0; i < 54; ++i) {
+        const double x0 = random.Between(170, 254), y0 = random.Between(228, 256);
         const double length = random.Between(40, 95);
-        const QPointF tip(212 + (x0 - 212) * 0.15 + random.Between(-6, 6), std::min(336.0, y0 + length));
+        const QPointF tip(208 + (x0 - 208) * 0.15 + random.Between(-6, 6), std::min(342.0, y0 + length));
         QPainterPath strand;
         strand.moveTo(x0, y0);
         strand.cubicTo(QPointF(x0 + random.Between(-6, 6), y0 + length * 0.4),
@@ -307,91 +341,134 @@ QImage Napier(int scale) {
     }
     for (int side : {-1, 1})
         for (int i = 0; i < 10; ++i) {
-            const double start = 210 + side * (3 + i * 2.2);
+            const double start = 201 + side * (3 + i * 2.2);
             QPainterPath hairLine;
-            hairLine.moveTo(start, 231 + i * 0.2);
-            hairLine.quadTo(start + side * 8, 236 + i * 0.4, start + side * (12 + i * 0.3), 246 + i * 0.3);
+            hairLine.moveTo(start, 237 + i * 0.2);
+            hairLine.quadTo(start + side * 8, 242 + i * 0.4, start + side * (12 + i * 0.3), 252 + i * 0.3);
             pen(0.9, 200);
             p.drawPath(hairLine);
         }
+    for (const QPainterPath* lock : {&hair, &hairNear})
+        for (int i = 0; i < 7; ++i) {
+            const QRectF box = lock->boundingRect();
+            const double x = box.left() + box.width() * (0.2 + 0.1 * i);
+            QPainterPath curl;
+            curl.moveTo(x, box.top() + 4);
+            curl.cubicTo(x - 3, box.top() + box.height() * 0.4, x + 3, box.top() + box.height() * 0.6, x - 1,
+                         box.bottom() - 3);
+            p.save();
+            p.setClipPath(*lock, Qt::IntersectClip);
+            pen(0.8, 190);
+            p.drawPath(curl);
+            p.restore();
+        }
     // The lower lip between moustache and beard.
     p.setPen(Qt::NoPen);
-    p.setBrush(Mix(kPaper, kInk, 0.5));
-    p.drawEllipse(QPointF(210, 249), 7, 2.5);
+    p.setBrush(Mix(kPaper, kInk, 0.62));
+    p.drawEllipse(QPointF(201, 255), 6, 2.2);
     pen(1.2);
-    p.drawLine(QPointF(203, 247), QPointF(217, 247));
+    p.drawLine(QPointF(194, 253), QPointF(208, 253));
 
-    // Eyes: lids, iris and pupil with a catch of light, the crease above, the brows.
-    for (int side : {-1, 1}) {
-        const double cx = 210 + side * 24, cy = 186;
+    // Eyes: lids, iris and pupil with a catch of light, the crease above, the brows; the far
+    // eye narrower. Both look a little to the viewer's left, where he has turned.
+    struct EyePlace {
+        QPointF centre;
+        double halfWidth;
+        int side; // -1 the far eye (on the left), +1 the near one
+    };
+    for (const EyePlace& e : {EyePlace{{177, 188}, 9.5, -1}, EyePlace{{224, 188}, 11.5, 1}}) {
+        const double cx = e.centre.x(), cy = e.centre.y(), hw = e.halfWidth;
         QPainterPath eye;
-        eye.moveTo(cx - 11, cy);
-        eye.cubicTo(cx - 5, cy - 7, cx + 5, cy - 7, cx + 11, cy + 0.5);
-        eye.cubicTo(cx + 5, cy + 5, cx - 5, cy + 5, cx - 11, cy);
+        eye.moveTo(cx - hw, cy + 0.5);
+        eye.cubicTo(cx - hw * 0.45, cy - 6.5, cx + hw * 0.45, cy - 6.5, cx + hw, cy);
+        eye.cubicTo(cx + hw * 0.45, cy + 4.5, cx - hw * 0.45, cy + 4.5, cx - hw, cy + 0.5);
         p.setPen(Qt::NoPen);
-        p.setBrush(Mix(kPaper, kInk, side < 0 ? 0.15 : 0.3));
+        p.setBrush(Mix(kPaper, kInk, e.side < 0 ? 0.12 : 0.28));
         p.drawPath(eye);
+        const QPointF iris(cx - hw * 0.15, cy - 0.3);
         p.save();
         p.setClipPath(eye, Qt::IntersectClip);
-        p.setBrush(Mix(kPaper, kInk, 0.75));
-        p.drawEllipse(QPointF(cx + 1, cy), 5.2, 5.2);
+        p.setBrush(Mix(kPaper, kInk, 0.72));
+        p.drawEllipse(iris, 4.8, 4.8);
         p.setBrush(kInk);
-        p.drawEllipse(QPointF(cx + 1, cy), 2.4, 2.4);
+        p.drawEllipse(iris, 2.2, 2.2);
+        // The upper lid's shadow over the eye.
+        p.setBrush(QColor(kInk.red(), kInk.green(), kInk.blue(), 60));
+        p.drawEllipse(QPointF(cx, cy - 6), hw, 4);
         p.restore();
         p.setBrush(kPaper);
-        p.drawEllipse(QPointF(cx - 0.6, cy - 1.6), 1.1, 1.1);
-        pen(2.0);
+        p.drawEllipse(iris + QPointF(-1.4, -1.6), 1.0, 1.0);
+        pen(1.9);
         QPainterPath upper;
-        upper.moveTo(cx - 12, cy + 0.5);
-        upper.cubicTo(cx - 5, cy - 7.5, cx + 5, cy - 7.5, cx + 12, cy + 1);
+        upper.moveTo(cx - hw - 1, cy + 0.8);
+        upper.cubicTo(cx - hw * 0.45, cy - 7.2, cx + hw * 0.45, cy - 7.2, cx + hw + 1, cy + 0.5);
         p.drawPath(upper);
-        pen(0.9, 180);
+        pen(0.9, 170);
         QPainterPath lower;
-        lower.moveTo(cx - 9, cy + 2.5);
-        lower.cubicTo(cx - 4, cy + 5.5, cx + 4, cy + 5.5, cx + 10, cy + 2);
+        lower.moveTo(cx - hw + 1.5, cy + 2.5);
+        lower.cubicTo(cx - hw * 0.4, cy + 5.2, cx + hw * 0.4, cy + 5.2, cx + hw - 1, cy + 2);
         p.drawPath(lower);
         QPainterPath crease;
-        crease.moveTo(cx - 10, cy - 5);
-        crease.cubicTo(cx - 4, cy - 11, cx + 5, cy - 11, cx + 11, cy - 4);
+        crease.moveTo(cx - hw + 1, cy - 5);
+        crease.cubicTo(cx - hw * 0.4, cy - 10.5, cx + hw * 0.45, cy - 10.5, cx + hw, cy - 3.5);
         p.drawPath(crease);
-        // The brow: short hairs along an arch, thickest near the middle of the face.
+        // The bag under the eye of a man of sixty.
+        pen(0.7, 120);
+        QPainterPath bag;
+        bag.moveTo(cx - hw * 0.7, cy + 7);
+        bag.cubicTo(cx - hw * 0.2, cy + 9.5, cx + hw * 0.4, cy + 9.5, cx + hw * 0.9, cy + 6);
+        p.drawPath(bag);
+        // The brow: short hairs along an arch, thickest towards the nose, a little raised.
         for (int i = 0; i < 16; ++i) {
             const double u = i / 15.0;
-            const double bx = cx - side * 13 + side * 27 * u;
-            const double by = cy - 14 - 5 * std::sin(M_PI * (0.25 + 0.6 * u));
-            pen(1.1, 230);
-            p.drawLine(QPointF(bx, by + 1.5), QPointF(bx + side * 3.5, by - 1.5));
+            const double bx = cx - hw - 2 + (2 * hw + 4) * u;
+            const double by = cy - 13.5 - 4.5 * std::sin(M_PI * (0.2 + 0.7 * u));
+            const double toNose = e.side < 0 ? u : 1 - u;
+            pen(0.8 + 0.6 * toNose, 230);
+            p.drawLine(QPointF(bx, by + 1.5), QPointF(bx + (e.side < 0 ? 3.2 : -3.2) * (0.4 + toNose), by - 1.2));
         }
     }
-    // Nose: the bridge on the shadow side, the wings and nostrils, the tip.
+    // Nose, turned to the viewer's left: the bridge on its shadow side, the far wing hidden
+    // behind the tip, the near wing and nostril, the tip.
     pen(1.3);
     QPainterPath bridge;
-    bridge.moveTo(216, 188);
-    bridge.cubicTo(219, 200, 222, 212, 223, 220);
+    bridge.moveTo(204, 190);
+    bridge.cubicTo(208, 204, 212, 216, 210, 224);
     p.drawPath(bridge);
-    QPainterPath wings;
-    wings.moveTo(198, 222);
-    wings.cubicTo(196, 228, 202, 232, 206, 229);
-    wings.moveTo(222, 222);
-    wings.cubicTo(226, 228, 220, 232, 215, 229);
-    p.drawPath(wings);
+    QPainterPath wing;
+    wing.moveTo(210, 224);
+    wing.cubicTo(216, 228, 212, 236, 204, 234);
+    p.drawPath(wing);
+    pen(1.0, 210);
+    QPainterPath tipLine;
+    tipLine.moveTo(186, 228);
+    tipLine.cubicTo(188, 234, 196, 236, 200, 233);
+    p.drawPath(tipLine);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(204, 229), 2.6, 1.3);
-    p.drawEllipse(QPointF(216, 229), 2.6, 1.3);
-    pen(1.0, 200);
-    p.drawArc(QRectF(204, 222, 12, 8), 200 * 16, 140 * 16);
-    // A few lines of age on the forehead and beside the eyes.
-    pen(0.8, 140);
-    for (double y : {134.0, 142.0}) {
+    p.drawEllipse(QPointF(193, 232), 2.2, 1.2);
+    p.drawEllipse(QPointF(205, 232), 2.8, 1.3);
+    // The folds from the nose's wings down to the moustache, and lines of age.
+    pen(0.9, 150);
+    QPainterPath fold;
+    fold.moveTo(216, 230);
+    fold.cubicTo(222, 236, 226, 240, 228, 246);
+    p.drawPath(fold);
+    QPainterPath farFold;
+    farFold.moveTo(184, 230);
+    farFold.cubicTo(180, 236, 178, 240, 178, 244);
+    p.drawPath(farFold);
+    pen(0.8, 130);
+    for (double y : {156.0, 162.0}) {
         QPainterPath line;
-        line.moveTo(188, y + 2);
-        line.cubicTo(200, y - 2, 220, y - 2, 232, y + 2);
+        line.moveTo(180, y + 2);
+        line.cubicTo(192, y - 2, 214, y - 2, 228, y + 2);
         p.drawPath(line);
     }
-    for (int side : {-1, 1})
-        for (int i = 0; i < 3; ++i)
-            p.drawLine(QPointF(210 + side * 37, 184 + i * 4), QPointF(210 + side * 43, 182 + i * 6));
+    for (int i = 0; i < 3; ++i) {
+        p.drawLine(QPointF(238, 186 + i * 4), QPointF(245, 184 + i * 6));
+        p.drawLine(QPointF(166, 186 + i * 4), QPointF(162, 185 + i * 5));
+    }
 
     // The frame: a double oval, and the name with the years of his life beneath it.
     p.setClipping(false);
