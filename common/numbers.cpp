@@ -93,7 +93,7 @@ int32_t ToInteger(QStringView text) {
     return parsed.value;
 }
 
-long double ToFloat(QStringView text) {
+long double ToFloat(QStringView text, QChar separator) {
     const auto fail = [&] { return EConvertError(QStringLiteral("'%1' is not a valid floating point value"), text); };
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -111,7 +111,7 @@ long double ToFloat(QStringView text) {
     qsizetype mantissaDigits = 0;
     for (; i < end && isDigit(text[i]); ++i, ++mantissaDigits)
         c += char(text[i].unicode());
-    if (i < end && text[i] == u',') {
+    if (i < end && text[i] == separator) {
         c += '.';
         for (++i; i < end && isDigit(text[i]); ++i, ++mantissaDigits)
             c += char(text[i].unicode());
@@ -140,7 +140,7 @@ long double ToFloat(QStringView text) {
     return value;
 }
 
-QString FormatDisplay(long double value) {
+QString FormatDisplay(long double value, QChar separator) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -170,13 +170,14 @@ QString FormatDisplay(long double value) {
     if (e > 15 || e < -3) {
         out += QLatin1Char(digits[0]);
         if (digits.size() > 1) {
-            out += u',';
+            out += separator;
             out += QLatin1String(digits.data() + 1, qsizetype(digits.size() - 1));
         }
         out += u'E';
         out += QString::number(exponent);
     } else if (e <= 0) {
-        out += QStringLiteral("0,");
+        out += u'0';
+        out += separator;
         out += QString(-e, u'0');
         out += QLatin1String(digits.data(), qsizetype(digits.size()));
     } else {
@@ -187,7 +188,7 @@ QString FormatDisplay(long double value) {
             out += QString(intDigits - all.size(), u'0');
         } else {
             out += all.left(intDigits);
-            out += u',';
+            out += separator;
             out += all.mid(intDigits);
         }
     }

@@ -1,4 +1,5 @@
-// Reading the pupil's numbers and writing results, with the comma as decimal separator.
+// Reading the pupil's numbers and writing results. The decimal separator is the comma of the
+// designed (Russian) interface unless another language's is given.
 #pragma once
 
 #include <QString>
@@ -19,10 +20,10 @@ ParsedInteger ParseInteger(QStringView text);
 // (a long text quoted by its beginning).
 int32_t ToInteger(QStringView text);
 
-// Blanks, sign, digits with an optional comma and fraction, optional exponent "E[sign]digits".
-// Throws EConvertError "'<text>' is not a valid floating point value".
-long double ToFloat(QStringView text);
+// Blanks, sign, digits with an optional separator and fraction, optional exponent
+// "E[sign]digits". Throws EConvertError "'<text>' is not a valid floating point value".
+long double ToFloat(QStringView text, QChar separator = u',');
 
-// 15 significant digits, comma separator, fixed notation for exponents -3..15, else
-// scientific such as 1E15 or 3,125E-5.
-QString FormatDisplay(long double value);
+// 15 significant digits, fixed notation for exponents -3..15, else scientific such as 1E15 or
+// 3,125E-5 (3.125E-5 with a point as separator).
+QString FormatDisplay(long double value, QChar separator = u',');

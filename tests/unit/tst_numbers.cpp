@@ -24,6 +24,8 @@ private slots:
     void formatDisplay_data();
     void formatDisplay();
     void formatDisplayReadsBack();
+    void pointSeparator_data();
+    void pointSeparator();
     void conversionMessages_data();
     void conversionMessages();
 };
@@ -189,6 +191,31 @@ void TestNumbers::formatDisplayReadsBack() {
         const long double back = ToFloat(FormatDisplay(v));
         QVERIFY2(std::fabs(back - v) <= std::fabs(v) * 1e-14L, qPrintable(FormatDisplay(v)));
     }
+}
+
+// With a point as separator (an English interface) the same rules read and write a point, and a
+// comma is no longer a separator.
+void TestNumbers::pointSeparator_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fraction") << 2.5L << "2.5";
+    QTest::newRow("one third") << 1.0L / 3 << "0.333333333333333";
+    QTest::newRow("below one") << 0.0001L << "0.0001";
+    QTest::newRow("scientific") << 3.125e-5L << "3.125E-5";
+    QTest::newRow("scientific, no fraction") << 1e28L << "1E28";
+    QTest::newRow("integer") << -7.0L << "-7";
+}
+
+void TestNumbers::pointSeparator() {
+    QFETCH(long double, value);
+    QFETCH(QString, text);
+    QCOMPARE(FormatDisplay(value, u'.'), text);
+    QString withComma = text;
+    withComma.replace(u'.', u',');
+    QCOMPARE(FormatDisplay(value), withComma);
+    QCOMPARE(ToFloat(text, u'.'), ToFloat(withComma));
+    if (withComma != text)
+        QVERIFY_THROWS_EXCEPTION(EConvertError, ToFloat(withComma, u'.'));
 }
 
 // The message quotes the text whole, a NUL included, up to a length a message box shows at
