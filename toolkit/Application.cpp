@@ -4,18 +4,17 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/FixedSize.h"
 #include "toolkit/Form.h"
+#include "toolkit/Language.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <qpa/qplatformfontdatabase.h>
 #include <thread>
@@ -108,33 +107,6 @@ QPalette lightPalette() {
     return palette;
 }
 
-// The kinds of file that the save dialog names ("Folder", "File" …) moved in Qt 6 to a context
-// of their own, which Qt's Russian catalogue of this release does not have yet; it still has
-// them where Qt 5 kept them.
-class TFileKindTranslations : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    QString translate(const char* context, const char* source, const char*, int n) const override {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
-        const QString moved = QCoreApplication::translate("QFileDialog", source, nullptr, n);
-        return moved == QLatin1String(source) ? QString() : moved;
-    }
-    bool isEmpty() const override { return false; }
-};
-
-// Qt's own texts (the edit boxes' context menu, the save dialog, its questions, the reasons of
-// a failed write) in Russian, as the rest of the program.
-void loadQtTranslations(QCoreApplication* application) {
-    auto* translator = new QTranslator(application);
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return;
-    }
-    QCoreApplication::installTranslator(translator);
-    QCoreApplication::installTranslator(new TFileKindTranslations(application));
-}
-
 // The save dialog keeps its history and last folder in Qt's settings file in the pupil's home.
 // The program keeps nothing between runs: the user settings of the native format are pointed at
 // a place where no file can ever be created (a path below a device), so Qt reads nothing there
@@ -163,7 +135,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
     setPalette(lightPalette());
-    loadQtTranslations(this);
+    InstallInterfaceLanguage(this);
     keepNoSettings();
     InstallAccessibility();
     nameDesignedFamilies();

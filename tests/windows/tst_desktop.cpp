@@ -2,6 +2,7 @@
 // message boxes that belong to the window that raised them, and nothing kept between runs.
 #include "Fixture.h"
 
+#include "toolkit/Language.h"
 #include "workshops/PrimesForm.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ private slots:
     void pasteByMenuInAnyLanguage();
     void messageBoxBelongsToItsWindow();
     void nothingIsKeptBetweenRuns();
+    void languageFollowsTheDesktop_data();
+    void languageFollowsTheDesktop();
 };
 
 void TestDesktop::qtTextsAreRussian() {
@@ -166,6 +169,28 @@ void TestDesktop::nothingIsKeptBetweenRuns() {
     settings.sync();
     QCOMPARE(settings.status(), QSettings::AccessError);
     QVERIFY(!QFileInfo::exists(settings.fileName()));
+}
+
+void TestDesktop::languageFollowsTheDesktop_data() {
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QStringList>("translations");
+    QTest::addColumn<QString>("chosen");
+    const QStringList english{"en"};
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << english << "ru_RU";
+    QTest::newRow("no language: C") << QStringList{"C"} << english << "ru_RU";
+    QTest::newRow("English") << QStringList{"en-GB", "en"} << english << "en_US";
+    QTest::newRow("German, then Russian") << QStringList{"de-DE", "de", "ru"} << english << "ru_RU";
+    QTest::newRow("German only") << QStringList{"de-DE", "de"} << english << "en_US";
+    QTest::newRow("a translator's Portuguese") << QStringList{"pt-BR", "pt"} << QStringList{"en", "pt_BR"} << "pt_BR";
+    QTest::newRow("a language's translation for its country")
+        << QStringList{"pt-PT"} << QStringList{"en", "pt_BR"} << "pt_BR";
+}
+
+void TestDesktop::languageFollowsTheDesktop() {
+    QFETCH(QStringList, desktop);
+    QFETCH(QStringList, translations);
+    QFETCH(QString, chosen);
+    QCOMPARE(ChooseInterfaceLocale(desktop, translations).name(), chosen);
 }
 
 ARIFMORA_TEST_MAIN(TestDesktop)
