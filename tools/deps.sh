@@ -7,6 +7,9 @@ if [ "${1:-run}" = test ]; then
   packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick
     libxcb1-dev dbus at-spi2-core python3-pyatspi lintian desktop-file-utils appstream dpkg-dev file locales)
 fi
+# A screen reader that speaks into ALSA's null device, and a window manager, for the
+# end-to-end test with Orca (tests/e2e/orca.sh).
+[ "${1:-run}" = test ] && packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
