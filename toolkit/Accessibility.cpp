@@ -694,23 +694,32 @@ void InstallAccessibility() {
     new TVisibilityReporter(qApp);
 }
 
+namespace {
+AnnouncementSink announcementSink;
+bool listened() { return announcementSink || QAccessible::isActive(); }
+} // namespace
+
+AnnouncementSink SetAnnouncementSink(AnnouncementSink sink) { return std::exchange(announcementSink, std::move(sink)); }
+
 void Announce(QWidget* control, const QString& message) {
-    if (!QAccessible::isActive() || message.isEmpty())
-        return;
     QWidget* window = control->window();
-    if (!window->isVisible())
+    if (!listened() || message.isEmpty() || !window->isVisible())
         return;
-    TStatusLine::of(window)->say(message);
+    if (announcementSink)
+        announcementSink(window, message);
+    else
+        TStatusLine::of(window)->say(message);
 }
 
 void AnnounceResult(QWidget* control) { AnnounceResults({control}); }
 
 void AnnounceResults(const QList<QWidget*>& controls) {
-    if (!QAccessible::isActive() || controls.isEmpty())
+    if (!listened() || controls.isEmpty())
         return;
     QStringList parts;
     for (QWidget* control : controls) {
-        raiseResultEvent(control);
+        if (QAccessible::isActive())
+            raiseResultEvent(control);
         const QString text = spokenText(control);
         if (controls.size() == 1) {
             parts.append(text);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -32,6 +33,12 @@ void AnnounceResults(const QList<QWidget*>& controls);
 
 // Has the status line of control's window speak message now, wherever the focus is.
 void Announce(QWidget* control, const QString& message);
+
+// Replaces the status lines by a recorder (tests): every message that a window would read out
+// goes to it, whether or not assistive technology listens. An empty recorder gives the
+// messages back to the status lines. Returns the previous recorder.
+using AnnouncementSink = std::function<void(QWidget* window, const QString& message)>;
+AnnouncementSink SetAnnouncementSink(AnnouncementSink sink);
 
 // Tells that a character typed into a field that does not take it changed nothing.
 void AnnounceRefusedCharacter(QWidget* field);
