@@ -264,11 +264,14 @@ void TForm666::setStage(int stage, bool moveFocus) {
     for (const auto& [control, stages] : visibility)
         if (stages & bit)
             control->show();
-    if (moveFocus)
-        (stage <= 3   ? static_cast<QWidget*>(edt1)
-         : stage == 4 ? static_cast<QWidget*>(edt2)
-                      : btn8)
-            ->setFocus(Qt::OtherFocusReason);
+    if (moveFocus) {
+        QWidget* worked = btn8; // the closing stage has only its way back
+        if (stage <= 3)
+            worked = edt1;
+        else if (stage == 4)
+            worked = edt2;
+        worked->setFocus(Qt::OtherFocusReason);
+    }
     for (const auto& [control, stages] : visibility)
         if (!(stages & bit))
             control->hide();
