@@ -500,9 +500,7 @@ public:
 // ---------------------------------------------------------------------------------------
 // Buttons that open a panel
 
-QWidget* panelOf(const QObject* button) {
-    return qobject_cast<QWidget*>(button->property("expands").value<QObject*>());
-}
+QWidget* panelOf(const QObject* button);
 
 bool panelShown(const QWidget* panel) { return panel->isVisibleTo(panel->window()); }
 
@@ -549,12 +547,14 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// Follows a panel's showing and hiding, and tells the button's new state.
+// Follows a panel's showing and hiding, and tells the button's new state. A child of the
+// button: the button's mark.
 class TPanelWatcher : public QObject {
 public:
-    TPanelWatcher(QAbstractButton* button, QWidget* panel) : QObject(button), m_button(button) {
+    TPanelWatcher(QAbstractButton* button, QWidget* panel) : QObject(button), m_button(button), m_panel(panel) {
         panel->installEventFilter(this);
     }
+    QWidget* panel() const { return m_panel; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -572,7 +572,15 @@ protected:
 
 private:
     QPointer<QAbstractButton> m_button;
+    QPointer<QWidget> m_panel;
 };
+
+QWidget* panelOf(const QObject* button) {
+    for (QObject* child : button->children())
+        if (auto* watcher = dynamic_cast<TPanelWatcher*>(child))
+            return watcher->panel();
+    return nullptr;
+}
 
 // Forgets the interface a widget got before it was marked (Qt makes one for every event about
 // the widget, whether or not a client listens: setupUi's texts already do), so that the next
@@ -735,29 +743,40 @@ void AnnounceResults(const QList<QWidget*>& controls) {
 void AnnounceRefusedCharacter(QWidget* field) { Announce(field, NothingTyped); }
 
 void SetExpands(QAbstractButton* button, QWidget* panel) {
-    button->setProperty("expands", QVariant::fromValue<QObject*>(panel));
     new TPanelWatcher(button, panel);
     renewInterface(button);
 }
 
-TParagraph::TParagraph(const QList<QLabel*>& lines, QWidget* parent) : QObject(parent), m_lines(lines) {
-    std::stable_sort(m_lines.begin(), m_lines.end(), [](const QLabel* a, const QLabel* b) {
+TParagraph::TParagraph(const QList<QLabel*>& lines, QWidget* parent) : QObject(parent) {
+    QList<QLabel*> sorted = lines;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QLabel* a, const QLabel* b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
-    for (QLabel* line : std::as_const(m_lines))
+    for (QLabel* line : std::as_const(sorted)) {
+        m_lines.append(line);
         line->installEventFilter(this);
+    }
     m_shown = isShown();
 }
 
+QList<QLabel*> TParagraph::lines() const {
+    QList<QLabel*> live;
+    for (const QPointer<QLabel>& line : m_lines)
+        if (line)
+            live.append(line);
+    return live;
+}
+
 bool TParagraph::isShown() const {
-    return std::any_of(m_lines.begin(), m_lines.end(), [](const QLabel* l) { return l->isVisible(); });
+    const QList<QLabel*> all = lines();
+    return std::any_of(all.begin(), all.end(), [](const QLabel* l) { return l->isVisible(); });
 }
 
 QList<std::pair<int, QLabel*>> TParagraph::lineStarts() const {
     QList<std::pair<int, QLabel*>> starts;
     int position = 0;
     QString previous;
-    for (QLabel* line : m_lines) {
+    for (QLabel* line : lines()) {
         if (line->isHidden())
             continue;
         if (!starts.isEmpty() && !previous.endsWith(u' ') && !line->text().startsWith(u' '))
@@ -781,7 +800,7 @@ QString JoinLines(const QList<QLabel*>& lines) {
 
 QString TParagraph::text() const {
     QList<QLabel*> shown;
-    for (QLabel* line : m_lines)
+    for (QLabel* line : lines())
         if (!line->isHidden())
             shown.append(line);
     return JoinLines(shown);

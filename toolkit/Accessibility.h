@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -67,8 +68,8 @@ public:
     TParagraph(const QList<QLabel*>& lines, QWidget* parent);
 
     QWidget* container() const { return static_cast<QWidget*>(parent()); }
-    // The lines, top to bottom.
-    const QList<QLabel*>& lines() const { return m_lines; }
+    // The lines, top to bottom (those not destroyed yet, as the window that holds them is).
+    QList<QLabel*> lines() const;
     // The text of the shown lines (JoinLines).
     QString text() const;
     // Where each shown line begins in text(), with its label.
@@ -80,7 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<QLabel*> m_lines;
+    QList<QPointer<QLabel>> m_lines;
     bool m_shown = false;
 };
 
