@@ -137,10 +137,11 @@ type_heard() {
 }
 
 # Presses KEY (Tab or shift+Tab) until Orca names the newly focused control with PHRASE (the
-# start of its utterance, e.g. "Далее нажимаемая кнопка"), at most 30 times.
+# start of its utterance, e.g. "Далее нажимаемая кнопка"), at most 60 times (twice round the
+# longest tab order, should a name come too late to be heard before the next key).
 tab_to() {
     local key=$1 phrase=$2 line
-    for _ in $(seq 30); do
+    for _ in $(seq 60); do
         forget_speech
         xdotool key "$key"
         settle
@@ -159,7 +160,7 @@ tab_to() {
 settle() {
     local count now quiet
     wait_until 20 said_more_than_echo || fail "Orca said nothing but the key's echo: $(heard_since)"
-    # Quiet for 0.3 s, within 5 s.
+    # Quiet for 0.5 s, within 5 s.
     count=$(utterances | wc -l)
     quiet=0
     for _ in $(seq 50); do
@@ -167,14 +168,15 @@ settle() {
         now=$(utterances | wc -l)
         if [ "$now" = "$count" ]; then
             quiet=$((quiet + 1))
-            [ "$quiet" -ge 3 ] && return 0
+            [ "$quiet" -ge 5 ] && return 0
         else
             quiet=0
             count=$now
         fi
     done
 }
-said_more_than_echo() { [ "$(heard_since | wc -l)" -ge 2 ]; }
+# A key's echo is the key's name with a blank, then its voice: 'табуляция ' {...}.
+said_more_than_echo() { heard_since | grep -av "^'[^']* ' {" | grep -aq .; }
 
 # Presses a review key: Orca reads a line, or says nothing where there is none. Waits for the
 # one, or a moment for the other. What it reads stays to be heard (heard_since).
