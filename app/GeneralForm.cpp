@@ -9,6 +9,7 @@
 #include "pages/GoldForm.h"
 #include "pages/PiForm.h"
 #include "pages/PrimesTheoryForm.h"
+#include "toolkit/Accessibility.h"
 #include "workshops/Analiz.h"
 #include "workshops/FibonachiForm.h"
 #include "workshops/PrimesForm.h"
@@ -42,10 +43,18 @@ void TGeneralFORM::setupButtons() {
     Bind(Button20, &QPushButton::clicked, &TGeneralFORM::Button20Click);
     Bind(Button6, &QPushButton::clicked, &TGeneralFORM::Button6Click);
     Bind(Button7, &QPushButton::clicked, &TGeneralFORM::Button7Click);
+    // What a switching button opens, as assistive technology tells it.
+    SetExpands(NumberV, GroupBox2);
+    SetExpands(Help, HelpRam);
+    SetExpands(Button2, SectionsRam);
+    SetExpands(Consta, GroupBox1);
+    SetExpands(Button4, GroupBox3);
+    SetExpands(Primes, GroupBox5);
 }
 
-void TGeneralFORM::switchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1,
-                                Change groupBox5, Change helpRam) {
+void TGeneralFORM::switchPanels(QWidget* opened, Change groupBox2, Change sectionsRam, Change groupBox3,
+                                Change groupBox1, Change groupBox5, Change helpRam) {
+    const bool opens = opened->isHidden();
     const auto apply = [](QWidget* panel, Change change) {
         if (change != Keep)
             panel->setVisible(change == Shown);
@@ -61,14 +70,24 @@ void TGeneralFORM::switchPanels(Change groupBox2, Change sectionsRam, Change gro
         if (change == Shown)
             apply(panel, change);
     Image2->hide();
+    // A panel that opens takes the focus on its first button, so that the keyboard goes on
+    // where the new choices are (the help panel has none: the focus stays).
+    if (opens) {
+        QPushButton* first = nullptr;
+        for (QPushButton* button : opened->findChildren<QPushButton*>())
+            if (!first || button->y() < first->y())
+                first = button;
+        if (first)
+            first->setFocus(Qt::TabFocusReason);
+    }
 }
 
-void TGeneralFORM::NumberVClick() { switchPanels(Shown, Keep, Hidden, Hidden, Hidden, Hidden); }
-void TGeneralFORM::HelpClick() { switchPanels(Hidden, Hidden, Hidden, Hidden, Hidden, Shown); }
-void TGeneralFORM::Button2Click() { switchPanels(Keep, Shown, Hidden, Hidden, Hidden, Hidden); }
-void TGeneralFORM::ConstaClick() { switchPanels(Keep, Hidden, Hidden, Shown, Hidden, Hidden); }
-void TGeneralFORM::Button4Click() { switchPanels(Keep, Hidden, Shown, Hidden, Hidden, Hidden); }
-void TGeneralFORM::PrimesClick() { switchPanels(Keep, Keep, Hidden, Hidden, Shown, Hidden); }
+void TGeneralFORM::NumberVClick() { switchPanels(GroupBox2, Shown, Keep, Hidden, Hidden, Hidden, Hidden); }
+void TGeneralFORM::HelpClick() { switchPanels(HelpRam, Hidden, Hidden, Hidden, Hidden, Hidden, Shown); }
+void TGeneralFORM::Button2Click() { switchPanels(SectionsRam, Keep, Shown, Hidden, Hidden, Hidden, Hidden); }
+void TGeneralFORM::ConstaClick() { switchPanels(GroupBox1, Keep, Hidden, Hidden, Shown, Hidden, Hidden); }
+void TGeneralFORM::Button4Click() { switchPanels(GroupBox3, Keep, Hidden, Shown, Hidden, Hidden, Hidden); }
+void TGeneralFORM::PrimesClick() { switchPanels(GroupBox5, Keep, Keep, Hidden, Hidden, Shown, Hidden); }
 
 void TGeneralFORM::FibonachiClick() { OpenSection(FibonachiForm); }
 void TGeneralFORM::AnalizButtonClick() { OpenSection(Analiz); }

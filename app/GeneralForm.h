@@ -37,9 +37,10 @@ public:
 private:
     // What one press does to a panel. (Not Show/Hide: those would hide the window's own Show.)
     enum Change { Keep, Shown, Hidden };
-    // One press's changes, applied together; every switching press also hides the hint.
-    void switchPanels(Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1, Change groupBox5,
-                      Change helpRam);
+    // One press's changes, applied together; every switching press also hides the hint. The
+    // panel that the press opens takes the focus if it was closed.
+    void switchPanels(QWidget* opened, Change groupBox2, Change sectionsRam, Change groupBox3, Change groupBox1,
+                      Change groupBox5, Change helpRam);
     void setupButtons();
 };
 

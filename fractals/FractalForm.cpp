@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "pages/FractalHelp.h"
+#include "toolkit/Accessibility.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -124,6 +125,10 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     Bind(tmr1, &QTimer::timeout, &TFractalForm::Draw);
     tmr1->start(1000);
     pb1->setAccessibleDescription(QString::fromUtf8(BlankSurface));
+    // Each figure's hint, for a reader who meets its radio button.
+    rb1->setAccessibleDescription(Label3->text());
+    rb2->setAccessibleDescription(JoinLines({Label4, Label8}));
+    rb3->setAccessibleDescription(JoinLines({Label5, Label6}));
     setupDrawingActions();
 }
 
@@ -143,8 +148,10 @@ void TFractalForm::drawingStarted(const QString& figure) {
 void TFractalForm::drawingFinished(const QString& figure) {
     // A stopped drawing is not finished, and a drawing that another one started inside it has
     // taken over the surface's description.
-    if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + QString::fromUtf8(BeingDrawn))
+    if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + QString::fromUtf8(BeingDrawn)) {
         pb1->setAccessibleDescription(figure + QString::fromUtf8(Finished));
+        Announce(pb1, pb1->accessibleDescription()); // heard wherever the focus is
+    }
 }
 
 void TFractalForm::setupDrawingActions() {

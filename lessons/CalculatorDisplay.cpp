@@ -1,5 +1,7 @@
 #include "lessons/CalculatorDisplay.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -32,7 +34,9 @@ public:
         return t == QAccessible::Value ? display()->text() : QAccessibleWidget::text(t);
     }
 
-    QString text(int start, int end) const override { return display()->text().mid(start, end - start); }
+    QString text(int start, int end) const override {
+        return start > end ? QString() : display()->text().mid(start, end - start);
+    }
     int characterCount() const override { return int(display()->text().size()); }
     int cursorPosition() const override { return characterCount(); }
     void setCursorPosition(int) override {}
@@ -44,16 +48,51 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override {
+        const QRect local = display()->characterRect(offset);
+        return local.isNull() ? QRect() : QRect(display()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = display()->mapFromGlobal(point);
+        for (int offset = characterCount() - 1; offset >= 0; --offset) {
+            const QRect r = display()->characterRect(offset);
+            if (r.isNull())
+                break; // the characters before it are out of sight too
+            if (r.contains(local))
+                return offset;
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
+    // One run without attributes over the whole number: a run that ends where it starts would
+    // make a screen reader stop one digit short.
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        const int length = characterCount();
+        const bool inside = offset >= -1 && offset <= length;
+        *start = inside ? 0 : -1;
+        *end = inside ? length : -1;
         return QString();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return around(offset, type, -1, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return around(offset, type, 0, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return around(offset, type, 1, start, end);
     }
 
 private:
     TCalculatorDisplay* display() const { return static_cast<TCalculatorDisplay*>(widget()); }
+    // The number's pieces, every question answered at once (the caret stands at the end).
+    QString around(int offset, QAccessible::TextBoundaryType type, int which, int* start, int* end) const {
+        const QString& text = display()->text();
+        const TextSpan span = TextBoundary(text, offset == -2 ? characterCount() : offset, type, which);
+        *start = span.start;
+        *end = span.end;
+        return span.start < 0 ? QString() : text.mid(span.start, span.end - span.start);
+    }
 };
 
 QAccessibleInterface* displayInterface(const QString& className, QObject* object) {
@@ -122,6 +161,39 @@ QStringView TCalculatorDisplay::visibleTail(int width) const {
     return QStringView(m_text).mid(start);
 }
 
+QRect TCalculatorDisplay::textArea() const {
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
+TCalculatorDisplay::ShownText TCalculatorDisplay::shownText() const {
+    const QRect area = textArea();
+    // One character more than fits, so that a partly visible first character is drawn
+    // clipped rather than left out.
+    QStringView shown = visibleTail(area.width());
+    if (shown.size() < m_text.size())
+        shown = QStringView(m_text).mid(m_text.size() - shown.size() - 1);
+    const int width = fontMetrics().horizontalAdvance(shown.toString());
+    // A number that fits starts at the left edge; a longer one shows its end.
+    const int left = width <= area.width() ? area.left() : area.right() + 1 - width;
+    return {int(m_text.size() - shown.size()), QRect(left, area.top(), width, area.height())};
+}
+
+QRect TCalculatorDisplay::characterRect(int offset) const {
+    const ShownText shown = shownText();
+    if (offset < shown.first || offset >= m_text.size())
+        return QRect();
+    const QFontMetrics metrics = fontMetrics();
+    const int x = shown.rect.left() + metrics.horizontalAdvance(m_text.mid(shown.first, offset - shown.first));
+    const int height = metrics.height();
+    return QRect(x, shown.rect.top() + (shown.rect.height() - height) / 2, metrics.horizontalAdvance(m_text[offset]),
+                 height);
+}
+
 void TCalculatorDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionFrame frame;
@@ -132,27 +204,18 @@ void TCalculatorDisplay::paintEvent(QPaintEvent*) {
     frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
 
-    const QRect area =
-        style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(TextMargin, 0, -TextMargin, 0);
-    // One character more than fits, so that a partly visible first character is drawn
-    // clipped rather than left out.
-    QStringView shown = visibleTail(area.width());
-    if (shown.size() < m_text.size())
-        shown = QStringView(m_text).mid(m_text.size() - shown.size() - 1);
-    const QString text = shown.toString();
-    const int textWidth = fontMetrics().horizontalAdvance(text);
-    // A number that fits starts at the left edge; a longer one shows its end.
-    const int left = textWidth <= area.width() ? area.left() : area.right() + 1 - textWidth;
-    QRect textRect(left, area.top(), textWidth, area.height());
+    const QRect area = textArea();
+    const ShownText shown = shownText();
+    const QString text = m_text.mid(shown.first);
 
     painter.setClipRect(area);
     if (m_selected) {
-        painter.fillRect(textRect.intersected(area), palette().brush(QPalette::Highlight));
+        painter.fillRect(shown.rect.intersected(area), palette().brush(QPalette::Highlight));
         painter.setPen(palette().color(QPalette::HighlightedText));
     } else {
         painter.setPen(palette().color(QPalette::Text));
     }
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(shown.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 void TCalculatorDisplay::keyPressEvent(QKeyEvent* event) {

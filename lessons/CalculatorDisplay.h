@@ -18,6 +18,8 @@ public:
     void setText(QString&& text);
 
     bool hasSelectedText() const { return m_selected; }
+    // Where the character at offset is drawn; none while it is out of sight.
+    QRect characterRect(int offset) const;
     void selectAll();
     void copy() const;
 
@@ -33,6 +35,13 @@ private:
     // The end of the text that fits into width pixels: what the box shows of a long number,
     // so that the digit just typed is always in sight.
     QStringView visibleTail(int width) const;
+    // Where the text is drawn: the part from offset first on, in rect.
+    struct ShownText {
+        int first;
+        QRect rect;
+    };
+    QRect textArea() const;
+    ShownText shownText() const;
 
     QString m_text;
     bool m_selected = false;

@@ -57,7 +57,7 @@ TForm666::TForm666(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     fitLessonText();
     lessonTextOnTop();
     setupTabOrder();
-    setStage(1);
+    setStage(1, false);
 
     Bind(btn1, &QPushButton::clicked, &TForm666::btn1Click);
     Bind(btn4, &QPushButton::clicked, &TForm666::btn4Click);
@@ -144,6 +144,8 @@ void TForm666::changeDisplay(const std::function<void(QString&)>& routine) {
     QString text = Edit1->text();
     routine(text); // throws before it changes anything
     Edit1->setText(std::move(text));
+    // Every key is answered by what the display shows, wherever the focus is.
+    Announce(Edit1, Edit1->text());
 }
 
 // Calculator
@@ -197,6 +199,10 @@ bool TForm666::eventFilter(QObject* watched, QEvent* event) {
     const QChar character = enter ? QChar(u'\r') : text.size() == 1 ? text[0] : QChar();
     if (!character.isNull())
         Run([&] { Edit1KeyPress(character); });
+    // A letter typed into the display changes nothing; a screen reader has just echoed it as
+    // if it had been typed.
+    if (watched == Edit1 && character.isPrint() && !m_keyForCharacter.contains(character))
+        AnnounceRefusedCharacter(Edit1);
     return false; // the character is not consumed; the display ignores it
 }
 
@@ -206,36 +212,35 @@ namespace {
 const QString WrongAnswer = QStringLiteral("Вы произвели неправильный подсчёт");
 }
 
-// A right answer is announced by the first line that it brings up: the next exercise, or the
-// closing "Ваши расчёты верны!". A wrong one by its message box.
-void TForm666::checkAnswer(int32_t expected, int nextStage, QLabel* firstLine) {
-    if (ToInteger(edt1->text()) == expected) {
-        setStage(nextStage);
-        AnnounceResult(firstLine);
-    } else {
+// A right answer brings up the next stage, where the focus goes to the answer box that the
+// exercise is about (a screen reader reads the exercise with it); the closing "Ваши расчёты
+// верны!" is read out. A wrong answer is told by its message box.
+void TForm666::checkAnswer(int32_t expected, int nextStage) {
+    if (ToInteger(edt1->text()) == expected)
+        setStage(nextStage, true);
+    else
         ShowMessage(WrongAnswer);
-    }
 }
 
-void TForm666::btn1Click() { checkAnswer(87654321, 2, lbl7); }
-void TForm666::btn4Click() { checkAnswer(99999999, 3, lbl10); }
-void TForm666::btn5Click() { checkAnswer(123456789, 4, lbl6); }
+void TForm666::btn1Click() { checkAnswer(87654321, 2); }
+void TForm666::btn4Click() { checkAnswer(99999999, 3); }
+void TForm666::btn5Click() { checkAnswer(123456789, 4); }
 
 void TForm666::btn7Click() {
     // The second box is read only when the first one is right.
     if (ToFloat(edt2->text()) == 1500000 && ToFloat(edt3->text()) == 10737418) {
-        setStage(5);
+        setStage(5, true);
         AnnounceResult(lbl20);
     } else {
         ShowMessage(WrongAnswer);
     }
 }
 
-void TForm666::btn3Click() { setStage(1); }
-void TForm666::btn6Click() { setStage(2); }
-void TForm666::btn8Click() { setStage(3); }
+void TForm666::btn3Click() { setStage(1, true); }
+void TForm666::btn6Click() { setStage(2, true); }
+void TForm666::btn8Click() { setStage(3, true); }
 
-void TForm666::setStage(int stage) {
+void TForm666::setStage(int stage, bool moveFocus) {
     // The stage is nothing but which exercise controls are visible: one bit per stage.
     enum : unsigned { S1 = 1, S2 = 2, S3 = 4, S4 = 8, S5 = 16 };
     const std::pair<QWidget*, unsigned> visibility[] = {
@@ -246,6 +251,28 @@ void TForm666::setStage(int stage) {
         {btn3, S2},           {btn6, S3},       {btn7, S4},       {btn8, S4 | S5},
     };
     const unsigned bit = 1u << (stage - 1);
+    // What the answer boxes are about, for a reader that meets them.
+    const QList<QLabel*> puzzle{lbl6, lbl13, lbl14, lbl15, lbl16, lbl17, lbl18, lbl19};
+    const QList<QLabel*> exercise = stage == 1   ? QList<QLabel*>{lbl2, lbl3, lbl4, lbl5}
+                                    : stage == 2 ? QList<QLabel*>{lbl7, lbl8}
+                                                 : QList<QLabel*>{lbl10, lbl11, lbl12};
+    edt1->setAccessibleDescription(JoinLines(exercise));
+    edt2->setAccessibleDescription(JoinLines(puzzle));
+    // The new stage comes up first and takes the focus, and only then does the old one go:
+    // the button just pressed is never hidden under the focus, which would pass it on to
+    // whatever control follows.
     for (const auto& [control, stages] : visibility)
-        control->setVisible(stages & bit);
+        if (stages & bit)
+            control->show();
+    if (moveFocus) {
+        QWidget* worked = btn8; // the closing stage has only its way back
+        if (stage <= 3)
+            worked = edt1;
+        else if (stage == 4)
+            worked = edt2;
+        worked->setFocus(Qt::OtherFocusReason);
+    }
+    for (const auto& [control, stages] : visibility)
+        if (!(stages & bit))
+            control->hide();
 }

@@ -54,8 +54,10 @@ private:
     void lessonTextOnTop();
     void setupTabOrder();
     void changeDisplay(const std::function<void(QString&)>& routine);
-    void checkAnswer(int32_t expected, int nextStage, QLabel* firstLine);
-    void setStage(int stage);
+    void checkAnswer(int32_t expected, int nextStage);
+    // Shows the controls of the stage and hides the others; with moveFocus, the focus goes to
+    // the control where the stage is worked.
+    void setStage(int stage, bool moveFocus);
 
     QPushButton* Button16 = nullptr; // "=", pressed when a lesson window is created
     QList<QPushButton*> m_keys;      // in keypad order, which is also the tab order

@@ -26,6 +26,5 @@ void TPiForm::Button2Click() {
     const Circle circle = CircleByRadius(*radius);
     Edit3->setText(FormatDisplay(circle.area));
     Edit4->setText(FormatDisplay(circle.length));
-    AnnounceResult(Edit3);
-    AnnounceResult(Edit4);
+    AnnounceResults({Edit3, Edit4});
 }

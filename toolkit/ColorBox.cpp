@@ -1,5 +1,8 @@
 #include "toolkit/ColorBox.h"
 
+#include "toolkit/Accessibility.h"
+
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -33,6 +36,19 @@ TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
     for (const StandardColor& c : StandardColors)
         addItem(QIcon(swatch(QColor(c.rgb))), QString::fromUtf8(c.name), QColor(c.rgb));
     setIconSize(QSize(16, 12));
+    // A screen reader names the box but not its colour (it finds no chosen item in Qt's list),
+    // and says nothing when the arrow keys change it: the colour is told as it changes under
+    // the focus.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (hasFocus())
+            Announce(this, currentText());
+    });
+}
+
+void TColorBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) // not on coming back from its own list
+        Announce(this, currentText());
 }
 
 QColor TColorBox::selected() const { return currentData().value<QColor>(); }

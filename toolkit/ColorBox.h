@@ -1,4 +1,5 @@
-// A drop-down list of the sixteen standard colours, each shown as a swatch with its name.
+// A drop-down list of the sixteen standard colours, each shown as a swatch with its name; a
+// screen reader hears the colour when the box takes the focus and when it changes.
 #pragma once
 
 #include <QColor>
@@ -12,4 +13,7 @@ public:
 
     QColor selected() const;
     void setSelected(const QColor& color); // a colour outside the sixteen is ignored
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };

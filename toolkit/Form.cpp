@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Image.h"
 #include "toolkit/UndoLimit.h"
 
@@ -111,6 +112,7 @@ void TForm::FinishSetup() {
         edit->setCursorPosition(cursor);
     }
     LimitUndoHistory(this);
+    PresentTexts(this);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

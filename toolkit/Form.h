@@ -54,8 +54,8 @@ protected:
     explicit TForm(QWidget* parent, Placement placement = Placement::ScreenCenter);
 
     // Call after setupUi: fixes the size, turns designed point sizes into pixel sizes,
-    // lets Enter press focused buttons, lifts the length limit of edit boxes and keeps no
-    // undo record of a long paste.
+    // lets Enter press focused buttons, lifts the length limit of edit boxes, keeps no
+    // undo record of a long paste, and presents headings and paragraphs (PresentTexts).
     void FinishSetup();
     void SetBackground(const QColor& color);
     // The control that gets the focus when the window is first shown; by default the

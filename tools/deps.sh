@@ -7,7 +7,8 @@ packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools qt6-base-private
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick
     dbus at-spi2-core python3-pyatspi lintian desktop-file-utils appstream dpkg-dev file locales
-    xfwm4 openbox wmctrl weston qt6-wayland qt6-gtk-platformtheme)
+    xfwm4 openbox wmctrl weston qt6-wayland qt6-gtk-platformtheme
+    orca speech-dispatcher speech-dispatcher-espeak-ng)
 fi
 missing=()
 for p in "${packages[@]}"; do

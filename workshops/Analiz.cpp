@@ -46,8 +46,10 @@ void TAnaliz::Button1Click() {
     for (const auto& [edit, text] : fields)
         WriteResult(edit, text); // a long list shows its beginning, as a written field does
     showResults(true);
+    QList<QWidget*> results;
     for (const auto& field : fields)
-        AnnounceResult(field.first);
+        results.append(field.first);
+    AnnounceResults(results);
 }
 
 void TAnaliz::Button3Click() {

@@ -7,7 +7,10 @@
 #  2. the typical request is made through actions and text alone, and the answer is read
 #     from the tree and heard as an event on the memo that holds it;
 #  3. the other results (calculator, circle, series analysis, exercise, drawing) are heard
-#     the same way, and a complaint arrives as an alert that tells its text.
+#     the same way, and a complaint arrives as an alert that tells its text;
+#  4. every text object of every window answers every question about a piece of its text (a
+#     question that finds no answer within its time fails), and paragraphs, headings and the
+#     windows' status lines are where a screen reader looks for them.
 # Run with Debian's /usr/bin/python3 (python3-pyatspi); exits 0 when all is well.
 import sys
 import time
@@ -17,6 +20,7 @@ from gi.repository import GLib
 
 TITLE = 'Интерактивный справочник "Арифмора"'
 events = []  # (type, source role, source name, any_data) as they arrive
+text_objects = [0]  # text objects asked about every piece of their text
 
 
 def fail(message):
@@ -140,11 +144,43 @@ def heard(kind, name, data, seconds=10):
 
 # 1. Names and descriptions
 
+BOUNDARIES = [
+    pyatspi.TEXT_BOUNDARY_CHAR,
+    pyatspi.TEXT_BOUNDARY_WORD_START,
+    pyatspi.TEXT_BOUNDARY_WORD_END,
+    pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    pyatspi.TEXT_BOUNDARY_LINE_START,
+    pyatspi.TEXT_BOUNDARY_LINE_END,
+]
+
+
+def ask_every_piece(obj, where):
+    """Asks a text object for every kind of piece before, at and after its start, middle and
+    end; returns the questions left unanswered (a program that hangs answers none)."""
+    faults = []
+    try:
+        text = obj.queryText()
+    except NotImplementedError:
+        return faults
+    length = text.characterCount
+    for offset in sorted({0, length // 2, max(length - 1, 0), length}):
+        for boundary in BOUNDARIES:
+            for question in (text.getTextBeforeOffset, text.getTextAtOffset, text.getTextAfterOffset):
+                try:
+                    question(offset, boundary)
+                except Exception as error:  # no reply within the time set in main()
+                    faults.append("%s %s(%d, %s): %s" % (where, question.__name__, offset, boundary, error))
+                    return faults
+    return faults
+
+
 
 def check_tree(win):
     """Fails on a nameless control in the window; returns how many controls it checked."""
     faults = []
     checked = [0]
+    texts = [0]
 
     def walk(obj, path):
         role = obj.getRole()
@@ -171,6 +207,9 @@ def check_tree(win):
             checked[0] += 1
         elif role == pyatspi.ROLE_FILLER and obj.childCount == 0 and not obj.name:
             faults.append(where + " shows something but is an unnamed filler")
+        if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PARAGRAPH):
+            faults.extend(ask_every_piece(obj, where))
+            texts[0] += 1
         if role == pyatspi.ROLE_TEXT:
             return  # a memo's viewport and scroll bars belong to it
         for child in obj:
@@ -180,6 +219,7 @@ def check_tree(win):
     walk(win, "")
     if faults:
         fail("in %r: %s" % (win.name, "; ".join(faults)))
+    text_objects[0] += texts[0]
     return checked[0]
 
 
@@ -196,7 +236,11 @@ def close(win, button):
 
 
 def main():
-    pyatspi.Registry.registerEventListener(on_event, "object:text-changed", "object:property-change")
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:text-changed", "object:property-change", "object:state-changed:showing"
+    )
+    # A question to the program gets its answer within 5 s, or the check fails.
+    pyatspi.setTimeout(5000, 15000)
     app = wait_for(application, "the program on the accessibility bus")
     main_window = window(TITLE)
     windows_walked, controls = 1, check_tree(main_window)
@@ -252,6 +296,15 @@ def main():
     wait_for(lambda: text_of(memo) == "ДА", "the memo to read ДА")
     heard("object:text-changed:insert", "Ответ системы", "ДА")
     control(primes, "Стрелка «Ответ Системы»", pyatspi.ROLE_IMAGE)  # the answer picture is shown
+    # Read out where it appears: a notification shown in the window's status line.
+    wait_for(
+        lambda: any(t == "object:state-changed:showing" and r == "notification" and n == "ДА" and d
+                    for t, r, n, d in events),
+        "the answer to be read out by the status line",
+    )
+    status = control(primes, "Сообщения программы", pyatspi.ROLE_STATUS_BAR)
+    if [child.name for child in status] != ["ДА"]:
+        fail("the status line holds %r" % [child.name for child in status])
 
     # A complaint: an alert that tells its text, closed through its OK button.
     type_into(primes, "Число", "")
@@ -272,10 +325,19 @@ def main():
         press(lesson, key)
     wait_for(lambda: text_of(display) == "42", "the display to read 42")
     heard("object:text-changed:insert", "Табло калькулятора", "42")
-    type_into(lesson, "Ответ на задание", "87654321")
+    heading = control(lesson, "В этом разделе вы увидите какими красивыми бывают числа", pyatspi.ROLE_HEADING)
+    exercise = [p for p in find_all(lesson, lambda o: o.getRole() == pyatspi.ROLE_PARAGRAPH) if showing(p)]
+    if len(exercise) != 1 or not text_of(exercise[0]).startswith("Для начала возьмите последовательность"):
+        fail("the first exercise is not one paragraph: %r" % [text_of(p) for p in exercise])
+    answer = type_into(lesson, "Ответ на задание", "87654321")
     press(lesson, "Далее")
-    wait_for(lambda: any(t == "object:property-change:accessible-name" and r == "label" and n.startswith(" А теперь перевернём")
-                         for t, r, n, _ in events), "the next exercise to be announced")
+    # The next exercise comes up, and its answer box takes the focus, described by it.
+    wait_for(lambda: answer.getState().contains(pyatspi.STATE_FOCUSED), "the answer box to take the focus")
+    wait_for(lambda: answer.description.startswith(" А теперь перевернём"), "the next exercise to describe the box")
+    wait_for(lambda: any(showing(p) and text_of(p).startswith(" А теперь перевернём")
+                         for p in find_all(lesson, lambda o: o.getRole() == pyatspi.ROLE_PARAGRAPH)),
+             "the next exercise's paragraph to show")
+    del heading
     close(lesson, "Выход")
 
     pi = open_from_menu(main_window, [sections, constants, '"Константа Архимеда" '], TITLE + " - Константа Архимеда")
@@ -302,7 +364,8 @@ def main():
 
     # The end of the program, from its own exit button.
     press(main_window, "Выход из программы")
-    print("accessibility: %d windows walked, %d controls named; every result heard" % (windows_walked, controls), flush=True)
+    print("accessibility: %d windows walked, %d controls named, %d text objects answered every question; "
+          "every result heard" % (windows_walked, controls, text_objects[0]), flush=True)
 
 
 if __name__ == "__main__":

@@ -250,13 +250,15 @@ void TestAccessibility::radioButtonsActWhenToggled() {
 void TestAccessibility::tabOrderFollowsTheDesignOrReadingOrder_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
+    // The main menu's order follows the screen: the menu, then the panels column by column, each
+    // from the top; the exit comes last, never between the menu and the panels it opens.
     QTest::newRow("main menu") << "GeneralFORM"
-                               << QStringList{"Exit",         "NumberV",  "Help",     "Primes",   "Button10",
-                                              "Button3",      "Button15", "Button16", "Button20", "Consta",
-                                              "AnalizButton", "Calku",    "Button4",  "Button2",  "Fibonachi",
-                                              "Frakt",        "Button1",  "Button6",  "Button7"};
-    // The workshops and the fractal window have no designed order: theirs is the reading order,
-    // row by row from the top, left to right.
+                               << QStringList{"NumberV",  "Help",         "Button2", "Fibonachi", "Consta",
+                                              "Button4",  "AnalizButton", "Calku",   "Primes",    "Button10",
+                                              "Button3",  "Frakt",        "Button1", "Button15",  "Button16",
+                                              "Button20", "Button6",      "Button7", "Exit"};
+    // The workshops have no designed order: theirs is the reading order, row by row from the
+    // top, left to right. The fractal window's OK buttons come after the fields they read.
     QTest::newRow("primes") << "PrimesForm"
                             << QStringList{"RadioButton1", "RadioButton2",    "RadioButton3", "RadioButton4",
                                            "Edit1",        "DetermineButton", "FindButton",   "Button1",
@@ -267,11 +269,11 @@ void TestAccessibility::tabOrderFollowsTheDesignOrReadingOrder_data() {
     QTest::newRow("analysis") << "Analiz" << QStringList{"Edit1",  "Button1", "Button3", "Edit2",  "Edit9",
                                                          "Edit3",  "Edit10",  "Edit4",   "Edit11", "Edit5",
                                                          "Edit12", "Edit7",   "Edit6",   "Edit8",  "Button2"};
-    QTest::newRow("fractals") << "FractalForm"
-                              << QStringList{
-                                     "rb1",          "rb2",     "rb3",  "Help",   "KvadratButton", "SerpinskyButton",
-                                     "DragonButton", "Cleaner", "edt3", "edt4",   "trckbr1",       "trckbr2",
-                                     "edt1",         "clrbx1",  "edt2", "clrbx2", "btn2"};
+    QTest::newRow("fractals")
+        << "FractalForm"
+        << QStringList{"rb1",          "rb2",     "rb3",    "Help", "edt3",   "edt4",          "trckbr1",
+                       "trckbr2",      "edt1",    "clrbx1", "edt2", "clrbx2", "KvadratButton", "SerpinskyButton",
+                       "DragonButton", "Cleaner", "btn2"};
 }
 
 void TestAccessibility::tabOrderFollowsTheDesignOrReadingOrder() {

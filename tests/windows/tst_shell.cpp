@@ -194,14 +194,15 @@ void TestShell::startState() {
     QVERIFY(GeneralFORM->Image2->isVisible());
     QCOMPARE(GeneralFORM->focusWidget(), GeneralFORM->NumberV);
 
-    // Keyboard order: panel by panel, and within each panel by the designed tab order.
+    // Keyboard order: as on the screen, the menu, then the panels column by column, each from
+    // the top; the exit last.
     QStringList order;
     for (QWidget* w = GeneralFORM->nextInFocusChain(); w != GeneralFORM; w = w->nextInFocusChain())
         if (qobject_cast<QPushButton*>(w))
             order << w->objectName();
-    QCOMPARE(order, (QStringList{"Exit", "NumberV", "Help", "Primes", "Button10", "Button3", "Button15", "Button16",
-                                 "Button20", "Consta", "AnalizButton", "Calku", "Button4", "Button2", "Fibonachi",
-                                 "Frakt", "Button1", "Button6", "Button7"}));
+    QCOMPARE(order, (QStringList{"NumberV", "Help", "Button2", "Fibonachi", "Consta", "Button4", "AnalizButton",
+                                 "Calku", "Primes", "Button10", "Button3", "Frakt", "Button1", "Button15", "Button16",
+                                 "Button20", "Button6", "Button7", "Exit"}));
     const QStringList plainCursor{"Button2", "Button3", "Button1", "Button6", "Button7"};
     for (QPushButton* button : GeneralFORM->findChildren<QPushButton*>()) {
         if (button->window() != GeneralFORM)
