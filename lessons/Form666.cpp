@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "lessons/calculator.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Language.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,37 +17,40 @@ TForm666* Form666 = nullptr;
 // the name a screen reader gives a key whose caption is a symbol (none: the caption itself).
 struct TForm666::KeyDesign {
     const char* name;
-    const char16_t* caption;
+    const char* caption;
     int left, top, width, height;
     int pixelSize;
     KeyHandler click;
     const char16_t* typed;
     bool keys;
-    const char16_t* spoken;
+    const char* spoken;
 };
 
 const TForm666::KeyDesign TForm666::Keypad[] = {
-    {"Digit1", u"1", 560, 64, 0, 0, 0, &TForm666::DigitClick, u"1", true, u""},
-    {"Digit2", u"2", 608, 64, 0, 0, 0, &TForm666::DigitClick, u"2", true, u""},
-    {"Digit3", u"3", 656, 64, 0, 0, 0, &TForm666::DigitClick, u"3", true, u""},
-    {"Digit4", u"4", 560, 104, 0, 0, 0, &TForm666::DigitClick, u"4", true, u""},
-    {"Digit5", u"5", 608, 104, 0, 0, 0, &TForm666::DigitClick, u"5", true, u""},
-    {"Digit6", u"6", 656, 104, 0, 0, 0, &TForm666::DigitClick, u"6", true, u""},
-    {"Digit7", u"7", 560, 144, 0, 0, 0, &TForm666::DigitClick, u"7", true, u""},
-    {"Digit8", u"8", 608, 144, 0, 0, 0, &TForm666::DigitClick, u"8", true, u""},
-    {"Digit9", u"9", 656, 144, 0, 0, 0, &TForm666::DigitClick, u"9", true, u""},
-    {"Digit0", u"0", 704, 144, 0, 0, 0, &TForm666::DigitClick, u"0", true, u""},
-    {"Zap", u",", 704, 104, 0, 0, 0, &TForm666::ZapClick, u",.", true, u"Запятая"},
-    {"Button12", u"+", 704, 24, 0, 0, 0, &TForm666::ActionClick, u"+", true, u"Плюс"},
-    {"Button13", u"-", 752, 104, 0, 0, 0, &TForm666::ActionClick, u"-", true, u"Минус"},
-    {"Button14", u"*", 752, 64, 0, 0, 0, &TForm666::ActionClick, u"*", true, u"Умножить"},
-    {"Button15", u"/", 752, 24, 0, 0, 0, &TForm666::ActionClick, u"/", true, u"Разделить"},
-    {"Button16", u"=", 752, 144, 0, 0, 0, &TForm666::ActionClick, u"\r", true, u"Равно"},
-    {"Button17", u"C", 704, 64, 0, 0, 0, &TForm666::ZeroClick, u"", true, u"Сброс"},
-    {"Button1", u"sqrt", 560, 24, 0, 0, 16, &TForm666::Button1Click, u"", true, u"Квадратный корень"},
-    {"Button2", u"-/+", 656, 24, 49, 41, 0, &TForm666::Button2Click, u"", false, u"Сменить знак"},
-    {"Button3", u"Выход", 560, 184, 241, 41, 0, &TForm666::Button3Click, u"", false, u""},
-    {"btn2", u"Sqr", 608, 24, 49, 41, 17, &TForm666::btn2Click, u"", false, u"Квадрат"},
+    {"Digit1", "1", 560, 64, 0, 0, 0, &TForm666::DigitClick, u"1", true, ""},
+    {"Digit2", "2", 608, 64, 0, 0, 0, &TForm666::DigitClick, u"2", true, ""},
+    {"Digit3", "3", 656, 64, 0, 0, 0, &TForm666::DigitClick, u"3", true, ""},
+    {"Digit4", "4", 560, 104, 0, 0, 0, &TForm666::DigitClick, u"4", true, ""},
+    {"Digit5", "5", 608, 104, 0, 0, 0, &TForm666::DigitClick, u"5", true, ""},
+    {"Digit6", "6", 656, 104, 0, 0, 0, &TForm666::DigitClick, u"6", true, ""},
+    {"Digit7", "7", 560, 144, 0, 0, 0, &TForm666::DigitClick, u"7", true, ""},
+    {"Digit8", "8", 608, 144, 0, 0, 0, &TForm666::DigitClick, u"8", true, ""},
+    {"Digit9", "9", 656, 144, 0, 0, 0, &TForm666::DigitClick, u"9", true, ""},
+    {"Digit0", "0", 704, 144, 0, 0, 0, &TForm666::DigitClick, u"0", true, ""},
+    //: The key of the decimal separator: a comma in Russian, a point in English.
+    {"Zap", ",", 704, 104, 0, 0, 0, &TForm666::ZapClick, u",.", true, QT_TRANSLATE_NOOP("TForm666", "Запятая")},
+    {"Button12", "+", 704, 24, 0, 0, 0, &TForm666::ActionClick, u"+", true, QT_TRANSLATE_NOOP("TForm666", "Плюс")},
+    {"Button13", "-", 752, 104, 0, 0, 0, &TForm666::ActionClick, u"-", true, QT_TRANSLATE_NOOP("TForm666", "Минус")},
+    {"Button14", "*", 752, 64, 0, 0, 0, &TForm666::ActionClick, u"*", true, QT_TRANSLATE_NOOP("TForm666", "Умножить")},
+    {"Button15", "/", 752, 24, 0, 0, 0, &TForm666::ActionClick, u"/", true, QT_TRANSLATE_NOOP("TForm666", "Разделить")},
+    {"Button16", "=", 752, 144, 0, 0, 0, &TForm666::ActionClick, u"\r", true, QT_TRANSLATE_NOOP("TForm666", "Равно")},
+    {"Button17", "C", 704, 64, 0, 0, 0, &TForm666::ZeroClick, u"", true, QT_TRANSLATE_NOOP("TForm666", "Сброс")},
+    {"Button1", "sqrt", 560, 24, 0, 0, 16, &TForm666::Button1Click, u"", true,
+     QT_TRANSLATE_NOOP("TForm666", "Квадратный корень")},
+    {"Button2", "-/+", 656, 24, 49, 41, 0, &TForm666::Button2Click, u"", false,
+     QT_TRANSLATE_NOOP("TForm666", "Сменить знак")},
+    {"Button3", QT_TRANSLATE_NOOP("TForm666", "Выход"), 560, 184, 241, 41, 0, &TForm666::Button3Click, u"", false, ""},
+    {"btn2", "Sqr", 608, 24, 49, 41, 17, &TForm666::btn2Click, u"", false, QT_TRANSLATE_NOOP("TForm666", "Квадрат")},
 };
 
 TForm666::TForm666(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
@@ -74,13 +78,15 @@ TForm666::TForm666(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
 void TForm666::setupKeys() {
     m_typingTargets = {this, Edit1};
     for (const KeyDesign& design : Keypad) {
-        auto* key = new QPushButton(QString::fromUtf16(design.caption), this);
+        // The separator's key shows the separator of the interface's language.
+        const QString caption = design.click == &TForm666::ZapClick ? QString(DecimalSeparator()) : tr(design.caption);
+        auto* key = new QPushButton(caption, this);
         key->setObjectName(QLatin1String(design.name));
         key->setGeometry(design.left, design.top, design.width ? design.width : 50, design.height ? design.height : 40);
         if (design.pixelSize)
             key->setProperty("pixelSize", design.pixelSize);
         if (*design.spoken)
-            key->setAccessibleName(QString::fromUtf16(design.spoken));
+            key->setAccessibleName(tr(design.spoken));
         const KeyHandler click = design.click;
         Bind(key, &QPushButton::clicked, [this, key, click] { (this->*click)(key); });
         for (const char16_t* c = design.typed; *c; ++c)
@@ -154,19 +160,27 @@ void TForm666::DigitClick(QPushButton* key) {
     changeDisplay([&](QString& display) { Calculator::Digit(display, key->text()); });
 }
 
-void TForm666::ZapClick(QPushButton*) { changeDisplay(Calculator::Comma); }
+void TForm666::ZapClick(QPushButton*) {
+    changeDisplay([](QString& display) { Calculator::Comma(display, DecimalSeparator()); });
+}
 
 void TForm666::ActionClick(QPushButton* key) {
-    changeDisplay([&](QString& display) { Calculator::Operation(display, key->text()); });
+    changeDisplay([&](QString& display) { Calculator::Operation(display, key->text(), DecimalSeparator()); });
 }
 
 void TForm666::ZeroClick(QPushButton*) { changeDisplay(Calculator::Clear); }
 
-void TForm666::Button1Click(QPushButton*) { changeDisplay(Calculator::SquareRoot); }
+void TForm666::Button1Click(QPushButton*) {
+    changeDisplay([](QString& display) { Calculator::SquareRoot(display, DecimalSeparator()); });
+}
 
-void TForm666::btn2Click(QPushButton*) { changeDisplay(Calculator::Square); }
+void TForm666::btn2Click(QPushButton*) {
+    changeDisplay([](QString& display) { Calculator::Square(display, DecimalSeparator()); });
+}
 
-void TForm666::Button2Click(QPushButton*) { changeDisplay(Calculator::ChangeSign); }
+void TForm666::Button2Click(QPushButton*) {
+    changeDisplay([](QString& display) { Calculator::ChangeSign(display, DecimalSeparator()); });
+}
 
 void TForm666::Button3Click(QPushButton*) { Close(); }
 
@@ -174,7 +188,8 @@ void TForm666::FormCreate() {
     // Until this constructor returns, Form666 is still the previous lesson window: a number
     // left half-typed there is completed now, on that hidden display, and nothing is shown.
     TForm666* current = Form666 ? Form666 : this;
-    current->changeDisplay([&](QString& display) { Calculator::Operation(display, Button16->text()); });
+    current->changeDisplay(
+        [&](QString& display) { Calculator::Operation(display, Button16->text(), DecimalSeparator()); });
 }
 
 void TForm666::Edit1KeyPress(QChar character) {
@@ -209,7 +224,7 @@ bool TForm666::eventFilter(QObject* watched, QEvent* event) {
 // Exercises
 
 namespace {
-const QString WrongAnswer = QStringLiteral("Вы произвели неправильный подсчёт");
+const char* const WrongAnswer = QT_TRANSLATE_NOOP("TForm666", "Вы произвели неправильный подсчёт");
 }
 
 // A right answer brings up the next stage, where the focus goes to the answer box that the
@@ -219,7 +234,7 @@ void TForm666::checkAnswer(int32_t expected, int nextStage) {
     if (ToInteger(edt1->text()) == expected)
         setStage(nextStage, true);
     else
-        ShowMessage(WrongAnswer);
+        ShowMessage(tr(WrongAnswer));
 }
 
 void TForm666::btn1Click() { checkAnswer(87654321, 2); }
@@ -228,11 +243,11 @@ void TForm666::btn5Click() { checkAnswer(123456789, 4); }
 
 void TForm666::btn7Click() {
     // The second box is read only when the first one is right.
-    if (ToFloat(edt2->text()) == 1500000 && ToFloat(edt3->text()) == 10737418) {
+    if (ToFloat(edt2->text(), DecimalSeparator()) == 1500000 && ToFloat(edt3->text(), DecimalSeparator()) == 10737418) {
         setStage(5, true);
         AnnounceResult(lbl20);
     } else {
-        ShowMessage(WrongAnswer);
+        ShowMessage(tr(WrongAnswer));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Calculator {
@@ -15,8 +16,8 @@ namespace {
 
 // The display is read in extended precision and kept as a double; a number beyond the double
 // range cannot be kept.
-double readDisplay(const QString& display) {
-    const long double value = ToFloat(display);
+double readDisplay(const QString& display, QChar separator) {
+    const long double value = ToFloat(display, separator);
     const double stored = double(value);
     if (!std::isfinite(stored))
         throw EOverflow();
@@ -31,10 +32,10 @@ double checked(double result) {
 
 // Unary keys replace the accumulator (the left operand of any pending operation) and leave
 // EntryInProgress alone, so digits typed next append to the result shown.
-template <class F> void unary(QString& display, F compute) {
-    const double result = checked(compute(readDisplay(display)));
+template <class F> void unary(QString& display, QChar separator, F compute) {
+    const double result = checked(compute(readDisplay(display, separator)));
     Accumulator = result;
-    display = FormatDisplay(result);
+    display = FormatDisplay(result, separator);
 }
 
 } // namespace
@@ -52,28 +53,28 @@ void Digit(QString& display, QStringView digit) {
     }
 }
 
-void Comma(QString& display) {
+void Comma(QString& display, QChar separator) {
     if (display == u"0") {
-        display = QStringLiteral("0,");
+        display = QStringLiteral("0") + separator;
         EntryInProgress = true;
-    } else if (!display.contains(u',')) {
+    } else if (!display.contains(separator)) {
         // Right after an operation key this lands on the result shown; the next digit then
         // replaces the whole display.
-        display += u',';
+        display += separator;
     }
 }
 
-void Operation(QString& display, QStringView caption) {
+void Operation(QString& display, QStringView caption, QChar separator) {
     // Several operation keys in a row only change the pending one; "=" pressed again does not
     // repeat the last operation.
     if (EntryInProgress)
-        Calculate(display);
+        Calculate(display, separator);
     PendingOperation = caption.toString();
     EntryInProgress = false;
 }
 
-void Calculate(QString& display) {
-    const double x = readDisplay(display);
+void Calculate(QString& display, QChar separator) {
+    const double x = readDisplay(display, separator);
     double result;
     if (PendingOperation == u"+") {
         result = Accumulator + x;
@@ -83,7 +84,7 @@ void Calculate(QString& display) {
         result = Accumulator * x;
     } else if (PendingOperation == u"/") {
         if (x == 0) {
-            display = QString::fromUtf16(DivisionByZero);
+            display = QCoreApplication::translate("Calculator", DivisionByZero);
             EntryInProgress = false;
             return;
         }
@@ -92,7 +93,7 @@ void Calculate(QString& display) {
         result = x;
     }
     Accumulator = checked(result);
-    display = FormatDisplay(Accumulator);
+    display = FormatDisplay(Accumulator, separator);
 }
 
 void Clear(QString& display) {
@@ -101,20 +102,20 @@ void Clear(QString& display) {
     Accumulator = 0;
 }
 
-void SquareRoot(QString& display) {
-    unary(display, [](double x) {
+void SquareRoot(QString& display, QChar separator) {
+    unary(display, separator, [](double x) {
         if (x < 0)
             throw EInvalidOp();
         return std::sqrt(x);
     });
 }
 
-void Square(QString& display) {
-    unary(display, [](double x) { return x * x; });
+void Square(QString& display, QChar separator) {
+    unary(display, separator, [](double x) { return x * x; });
 }
 
-void ChangeSign(QString& display) {
-    unary(display, [](double x) { return x * -1; });
+void ChangeSign(QString& display, QChar separator) {
+    unary(display, separator, [](double x) { return x * -1; });
 }
 
 } // namespace Calculator

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "pages/circle.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Language.h"
 
 TPiForm* PiForm = nullptr;
 
@@ -20,11 +21,11 @@ void TPiForm::Button2Click() {
     const std::optional<int32_t> radius = ReadRadius(Edit2->text());
     if (!radius) {
         // A rejected radius leaves the previous results as they were.
-        ShowMessage(QStringLiteral("Введите корректное значение!"));
+        ShowMessage(tr("Введите корректное значение!"));
         return;
     }
     const Circle circle = CircleByRadius(*radius);
-    Edit3->setText(FormatDisplay(circle.area));
-    Edit4->setText(FormatDisplay(circle.length));
+    Edit3->setText(FormatDisplay(circle.area, DecimalSeparator()));
+    Edit4->setText(FormatDisplay(circle.length, DecimalSeparator()));
     AnnounceResults({Edit3, Edit4});
 }

@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -26,9 +27,12 @@
 namespace {
 
 // What the screen reader says beside a result.
-const QString StatusLineName = QStringLiteral("Сообщения программы");
-const QString NothingTyped = QStringLiteral("Ничего не введено");
-const QString MoreLines = QStringLiteral("… всего строк: %1");
+const char* const StatusLineName = QT_TRANSLATE_NOOP("Accessibility", "Сообщения программы");
+//: Said when a field refused what was typed into it.
+const char* const NothingTyped = QT_TRANSLATE_NOOP("Accessibility", "Ничего не введено");
+//: Ends a list read out by its first ten lines; %1 is the number of lines the list has.
+const char* const MoreLines = QT_TRANSLATE_NOOP("Accessibility", "… всего строк: %1");
+QString translated(const char* text) { return QCoreApplication::translate("Accessibility", text); }
 const QString Ellipsis = QStringLiteral("…");
 // A result read out is cut to this much; the whole stays in its control for the reader.
 constexpr int SpokenLines = 10;
@@ -601,7 +605,7 @@ class TStatusLine : public QWidget {
 public:
     explicit TStatusLine(QWidget* window) : QWidget(window), m_message(new QWidget(this)) {
         setObjectName(QStringLiteral("StatusLine"));
-        setAccessibleName(StatusLineName);
+        setAccessibleName(translated(StatusLineName));
         m_message->setObjectName(QStringLiteral("StatusMessage"));
         for (QWidget* w : {static_cast<QWidget*>(this), m_message}) {
             w->setGeometry(0, 0, 0, 0);
@@ -667,7 +671,7 @@ QString spokenText(QWidget* control) {
         const qsizetype count = lines.size();
         if (count > SpokenLines) {
             lines = lines.mid(0, SpokenLines);
-            lines.append(MoreLines.arg(count));
+            lines.append(translated(MoreLines).arg(count));
         }
         text = lines.join(QStringLiteral(", "));
     } else if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control)) {
@@ -740,7 +744,7 @@ void AnnounceResults(const QList<QWidget*>& controls) {
     Announce(controls.first(), parts.join(QStringLiteral("; ")));
 }
 
-void AnnounceRefusedCharacter(QWidget* field) { Announce(field, NothingTyped); }
+void AnnounceRefusedCharacter(QWidget* field) { Announce(field, translated(NothingTyped)); }
 
 void SetExpands(QAbstractButton* button, QWidget* panel) {
     new TPanelWatcher(button, panel);

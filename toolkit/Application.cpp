@@ -126,8 +126,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     if (fontConfigurationReader.joinable())
         fontConfigurationReader.join();
     initResources();
-    // Only the name: a display name would be appended to every other window's caption.
-    setApplicationName(Title());
     // The style caches its drawings of buttons and frames per palette, and every window
     // opened anew brings new palettes: the cache would only fill with pictures of windows
     // that are gone (10 MiB of them over a long session). Drawing them each time is cheap.
@@ -136,6 +134,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new TStyle);
     setPalette(lightPalette());
     InstallInterfaceLanguage(this);
+    // Only the name: a display name would be appended to every other window's caption.
+    setApplicationName(Title());
     keepNoSettings();
     InstallAccessibility();
     nameDesignedFamilies();
@@ -176,7 +176,7 @@ void TApplication::SetIcon() {
     setWindowIcon(icon);
 }
 
-QString TApplication::Title() { return QStringLiteral("Интерактивный справочник \"Арифмора\""); }
+QString TApplication::Title() { return tr("Интерактивный справочник \"Арифмора\""); }
 
 int TApplication::Run() {
     if (m_mainForm)

@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessibility.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -15,10 +16,22 @@ struct StandardColor {
 
 // Named as a pupil knows them; the box is 129 pixels wide, so every name fits beside its swatch.
 const StandardColor StandardColors[] = {
-    {"Чёрный", 0x000000},       {"Тёмно-красный", 0x800000}, {"Зелёный", 0x008000},      {"Оливковый", 0x808000},
-    {"Тёмно-синий", 0x000080},  {"Фиолетовый", 0x800080},    {"Сине-зелёный", 0x008080}, {"Серый", 0x808080},
-    {"Светло-серый", 0xC0C0C0}, {"Красный", 0xFF0000},       {"Ярко-зелёный", 0x00FF00}, {"Жёлтый", 0xFFFF00},
-    {"Синий", 0x0000FF},        {"Пурпурный", 0xFF00FF},     {"Голубой", 0x00FFFF},      {"Белый", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("ColorBox", "Чёрный"), 0x000000},
+    {QT_TRANSLATE_NOOP("ColorBox", "Тёмно-красный"), 0x800000},
+    {QT_TRANSLATE_NOOP("ColorBox", "Зелёный"), 0x008000},
+    {QT_TRANSLATE_NOOP("ColorBox", "Оливковый"), 0x808000},
+    {QT_TRANSLATE_NOOP("ColorBox", "Тёмно-синий"), 0x000080},
+    {QT_TRANSLATE_NOOP("ColorBox", "Фиолетовый"), 0x800080},
+    {QT_TRANSLATE_NOOP("ColorBox", "Сине-зелёный"), 0x008080},
+    {QT_TRANSLATE_NOOP("ColorBox", "Серый"), 0x808080},
+    {QT_TRANSLATE_NOOP("ColorBox", "Светло-серый"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("ColorBox", "Красный"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("ColorBox", "Ярко-зелёный"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("ColorBox", "Жёлтый"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("ColorBox", "Синий"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("ColorBox", "Пурпурный"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("ColorBox", "Голубой"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("ColorBox", "Белый"), 0xFFFFFF},
 };
 
 QPixmap swatch(QColor color) {
@@ -34,7 +47,7 @@ QPixmap swatch(QColor color) {
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
     for (const StandardColor& c : StandardColors)
-        addItem(QIcon(swatch(QColor(c.rgb))), QString::fromUtf8(c.name), QColor(c.rgb));
+        addItem(QIcon(swatch(QColor(c.rgb))), QCoreApplication::translate("ColorBox", c.name), QColor(c.rgb));
     setIconSize(QSize(16, 12));
     // A screen reader names the box but not its colour (it finds no chosen item in Qt's list),
     // and says nothing when the arrow keys change it: the colour is told as it changes under

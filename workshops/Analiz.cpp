@@ -1,6 +1,7 @@
 #include "workshops/Analiz.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/Language.h"
 #include "toolkit/LongResult.h"
 #include "workshops/analysis.h"
 
@@ -27,13 +28,13 @@ void TAnaliz::showResults(bool visible) {
 
 void TAnaliz::Button1Click() {
     // The whole series is read before anything is written: a bad item leaves the old results.
-    const SeriesAnalysis::Answer answer = SeriesAnalysis::Analyse(Edit1->text());
+    const SeriesAnalysis::Answer answer = SeriesAnalysis::Analyse(Edit1->text(), DecimalSeparator());
     switch (answer.status) {
     case SeriesAnalysis::Status::Empty:
-        ShowMessage(QStringLiteral("Введите числовой ряд или число!"));
+        ShowMessage(tr("Введите числовой ряд или число!"));
         return;
     case SeriesAnalysis::Status::Invalid:
-        ShowMessage(QStringLiteral("Ошибка в вводе !"));
+        ShowMessage(tr("Ошибка в вводе !"));
         return;
     case SeriesAnalysis::Status::Ok:
         break;

@@ -38,7 +38,7 @@ void TFibonachiForm::RadioButton2Click() {
 void TFibonachiForm::Button2Click() {
     const auto n = Fibonacci::ReadPosition(Edit1->text());
     if (!n) {
-        ShowMessage(QStringLiteral("Ошибка в вводе !"));
+        ShowMessage(tr("Ошибка в вводе !"));
         return;
     }
     QStringList lines;
@@ -52,7 +52,7 @@ void TFibonachiForm::Button2Click() {
 void TFibonachiForm::FindButtonClick() {
     const auto n = Fibonacci::ReadPosition(Edit1->text());
     if (!n) {
-        ShowMessage(QStringLiteral("Ошибка в вводе !"));
+        ShowMessage(tr("Ошибка в вводе !"));
         return;
     }
     FebonachiEdit->show();

@@ -36,7 +36,7 @@ void TPrimesForm::RadioButton3Click() { enterMode(Button1, Label3); }
 void TPrimesForm::RadioButton4Click() { enterMode(Button4, Label4); }
 
 void TPrimesForm::reject() {
-    ShowMessage(QStringLiteral("Введите корректное значение!"));
+    ShowMessage(tr("Введите корректное значение!"));
     Edit1->clear();
 }
 

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "workshops/primes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace SeriesAnalysis {
 
 namespace {
 
-const QString NoSuchNumbers = QStringLiteral("Нет таких чисел");
+const char* const NoSuchNumbers = QT_TRANSLATE_NOOP("SeriesAnalysis", "Нет таких чисел");
 
 // Every item ends at a comma; leading commas and one trailing comma are not items.
 // Returns false for an empty item, a non-integer or a value out of range.
@@ -40,14 +41,14 @@ void addTo(QString& list, int32_t v) {
 
 QString written(QString& list) {
     if (list.isEmpty())
-        return NoSuchNumbers;
+        return QCoreApplication::translate("SeriesAnalysis", NoSuchNumbers);
     list.chop(1);
     return list;
 }
 
 } // namespace
 
-Answer Analyse(QStringView series) {
+Answer Analyse(QStringView series, QChar decimalSeparator) {
     Answer answer{Status::Ok, {}};
     qsizetype first = 0;
     while (first < series.size() && series[first] == u',')
@@ -115,12 +116,13 @@ Answer Analyse(QStringView series) {
     r.negative = written(negative);
     r.positive = written(positive);
     if (items.size() < 3)
-        r.fibonacci = QStringLiteral("Недостаточно данных");
+        r.fibonacci = QCoreApplication::translate("SeriesAnalysis", "Недостаточно данных");
     else
-        r.fibonacci = fibonacci ? QStringLiteral("Да") : QStringLiteral("Нет");
+        r.fibonacci = fibonacci ? QCoreApplication::translate("SeriesAnalysis", "Да")
+                                : QCoreApplication::translate("SeriesAnalysis", "Нет");
     r.sum = QString::number(sum);
     // Exact: a 64-bit sum fits the 64-bit mantissa of long double.
-    r.mean = FormatDisplay(static_cast<long double>(sum) / static_cast<long double>(items.size()));
+    r.mean = FormatDisplay(static_cast<long double>(sum) / static_cast<long double>(items.size()), decimalSeparator);
     r.smallest = QString::number(smallest);
     r.largest = QString::number(greatest);
     return answer;

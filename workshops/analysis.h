@@ -27,6 +27,6 @@ struct Answer {
     Results results; // only when status is Ok
 };
 
-Answer Analyse(QStringView series);
+Answer Analyse(QStringView series, QChar decimalSeparator = u',');
 
 } // namespace SeriesAnalysis

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -102,8 +103,9 @@ std::optional<QStringList> Determine(QStringView text) {
     if (!v || *v <= 0)
         return std::nullopt;
     if (*v < 2 || *v > LargestTested)
-        return QStringList{QStringLiteral("Введите число больше 1 и меньше 1 000 000")};
-    return QStringList{CountDivisors(*v) == 2 ? QStringLiteral("ДА") : QStringLiteral("НЕТ")};
+        return QStringList{QCoreApplication::translate("PrimesWorkshop", "Введите число больше 1 и меньше 1 000 000")};
+    return QStringList{CountDivisors(*v) == 2 ? QCoreApplication::translate("PrimesWorkshop", "ДА")
+                                              : QCoreApplication::translate("PrimesWorkshop", "НЕТ")};
 }
 
 std::optional<QStringList> PrimesUpToN(QStringView text) {
@@ -111,7 +113,7 @@ std::optional<QStringList> PrimesUpToN(QStringView text) {
     if (!n || *n > LargestListed || *n <= 0)
         return std::nullopt;
     if (*n == 1)
-        return QStringList{QStringLiteral("Введите число больше 1")};
+        return QStringList{QCoreApplication::translate("PrimesWorkshop", "Введите число больше 1")};
     return numberLines(PrimesUpTo(*n));
 }
 

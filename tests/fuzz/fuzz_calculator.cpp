@@ -19,7 +19,7 @@ namespace {
 
 enum Key { Digit0, Digit9 = Digit0 + 9, Comma, Plus, Minus, Times, Divide, Equals, Clear, Sqrt, Sqr, Sign, KeyCount };
 
-const QString kDivision = QString::fromUtf16(Calculator::DivisionByZero);
+const QString kDivision = QString::fromUtf8(Calculator::DivisionByZero);
 
 struct State {
     QString display;

@@ -54,7 +54,7 @@ State Snapshot(const QString& display) {
     return {display, Calculator::Accumulator, Calculator::PendingOperation, Calculator::EntryInProgress};
 }
 
-const QString DivisionMessage = QString::fromUtf16(Calculator::DivisionByZero);
+const QString DivisionMessage = QString::fromUtf8(Calculator::DivisionByZero);
 
 } // namespace
 
