@@ -20,8 +20,10 @@ namespace {
 
 void fitToText(QLabel* label) {
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
-    if (needed > label->width())
-        label->resize(needed, label->height());
+    if (needed <= label->width())
+        return;
+    label->setProperty("designedWidth", label->width()); // what the text outgrew
+    label->resize(needed, label->height());
 }
 
 bool liesOverPicture(const QWidget* control) {
