@@ -820,6 +820,82 @@ Try &apos;arifmora --help&apos; for more information.
         <source>Поверхность рисования</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Вводите только целые числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При данном значении программа выполниться некорректно</source>
+        <extracomment>A value below 1 typed for the size, the number of repetitions or the detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При данном значении вы не увидите фрактала</source>
+        <extracomment>A square larger than the drawing surface.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При данном значении программа будет выполняться очень долго</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чистая поверхность: фрактал ещё не нарисован.</source>
+        <extracomment>What a screen reader says of the drawing surface before anything is drawn on it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; рисуется.</source>
+        <extracomment>Follows the figure and its values (&quot;Dragon curve: …&quot;) while it is being drawn.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; готово.</source>
+        <extracomment>Follows the figure and its values (&quot;Dragon curve: …&quot;) once it is drawn.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квадрат: координата 1 — %1, координата 2 — %2, размер фрактала %3</source>
+        <extracomment>What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треугольник Серпинского: степень числа повторений %1</source>
+        <extracomment>What a screen reader says of the drawing surface: %1 is the typed number of repetitions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3</source>
+        <extracomment>What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <extracomment>The save dialog&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фрактал.png</source>
+        <extracomment>The name the save dialog proposes for the drawing&apos;s file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <extracomment>The kind of file the save dialog writes; the part in brackets stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рисунок в файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason the system gives.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFractalHelp</name>
