@@ -106,7 +106,7 @@
 Принимаются и параметры библиотеки Qt, например -platform ИМЯ или -style ИМЯ.
 </source>
         <translation>Usage: arifmora [options]
-Arifmora (Арифмора): an interactive reference book on numbers for school pupils.
+Arifmora: an interactive reference book on numbers for school pupils.
 Started without arguments, it opens its main menu.
 
 Options:
@@ -301,7 +301,7 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Его также называют числом Эйлера или числом Непера и обозначают строчной латинской буквой «e».</source>
-        <translation>It is also called Euler’s number or Napier’s constant and is written with the lowercase Latin letter “e”.</translation>
+        <translation>It is also called Euler’s number or Napier’s constant and is denoted by the lowercase Latin letter e.</translation>
     </message>
     <message>
         <source>Число e очень важно в дифференциальном и интегральном исчислении, а также во многих других разделах математики.</source>
@@ -309,11 +309,11 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>В экономике e — предел роста вклада за год при ставке 100 % годовых: как часто ни начисляй проценты, вклад вырастет не больше чем в e раз.</source>
-        <translation>In economics, e is the limit of a deposit’s growth over a year at 100% annual interest: however often the interest is added, the deposit will never grow more than e times.</translation>
+        <translation>In economics, e is the limit of a deposit’s growth over a year at 100% annual interest: however often the interest is added, the deposit will never grow more than e-fold.</translation>
     </message>
     <message>
         <source>Числом Непера его называют в честь шотландского учёного Джона Непера, который в 1614 году издал труд «Описание удивительной таблицы логарифмов».</source>
-        <translation>It is called Napier’s constant after the Scottish mathematician John Napier, who in 1614 published “A Description of the Admirable Table of Logarithms”.</translation>
+        <translation>It is called Napier’s constant after the Scottish mathematician John Napier, who in 1614 published “A Description of the Admirable Table of Logarithms.”</translation>
     </message>
     <message>
         <source>Портрет Джона Непера</source>
@@ -606,11 +606,11 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>запишите в первое поле сколько дал купцу странный человек, а во второе поле</source>
-        <translation>In the first box write how much the strange man gave the merchant,</translation>
+        <translation>In the first box, write how much the strange man gave the merchant;</translation>
     </message>
     <message>
         <source>сколько дал странному человеку дал купец. (значение округлите до целого числа)</source>
-        <translation>in the second how much the merchant gave him (in whole rubles).</translation>
+        <translation>in the second, how much the merchant gave him (in whole rubles).</translation>
     </message>
     <message>
         <source>Ваши расчёты верны!</source>
@@ -1075,7 +1075,7 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Название программы «Арифмора» крупными наклонными буквами с мягкой тенью, а под ним приглашение в удивительный мир чисел.</source>
-        <translation>The program’s name, “Arifmora”, in large slanted letters with a soft shadow, and under it an invitation into the amazing world of numbers.</translation>
+        <translation>The program’s name, “Arifmora,” in large slanted letters with a soft shadow, and under it an invitation into the amazing world of numbers.</translation>
     </message>
     <message>
         <source>:/pictures/header.jpg</source>
@@ -1099,7 +1099,7 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Серая рукописная подсказка «Нажмите на нужный пункт меню» со стрелкой слева от неё, указывающей на меню; ниже мелкая приписка: например, «Разделы программы» или «Помощь».</source>
-        <translation>A gray handwritten hint, “Click the menu item you need”, with an arrow on its left pointing at the menu; below it, in small letters: for example, “Program sections” or “Help”.</translation>
+        <translation>A gray handwritten hint, “Click the menu item you need,” with an arrow on its left pointing at the menu; below it, in small letters: for example, “Program sections” or “Help.”</translation>
     </message>
     <message>
         <source>:/pictures/hint.jpg</source>
@@ -1195,19 +1195,19 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Чтобы пользоваться программой необходимо выбрать нужный пункт в &quot;Главном меню&quot; программы, после чего выбрать </source>
-        <translation>To use the program, choose an item in the “Program menu”, then choose the section you need;</translation>
+        <translation>To use the program, choose the item you need in the “Program menu,” then the section you need;</translation>
     </message>
     <message>
         <source>раздел , который вам необходим , указания в кажом разделе имеются. Просим Вас внимательно читать всю информацию,</source>
-        <translation>each section has its own instructions. Please read carefully all the information the program</translation>
+        <translation>every section has its own instructions. Please read carefully all the information the program gives you.</translation>
     </message>
     <message>
         <source>которую будет выдавать Вам программа . Просим внимательно отнестись к просьбам по поводу ввода данных в формы, </source>
-        <translation>gives you, and pay close attention to what it asks you to enter in its boxes,</translation>
+        <translation>Please also pay close attention to what it asks you to enter in its boxes,</translation>
     </message>
     <message>
         <source>чтобы не допустить ошибок.</source>
-        <translation>so as to avoid mistakes.</translation>
+        <translation>so that you do not make mistakes.</translation>
     </message>
     <message>
         <source>windows</source>
@@ -1215,15 +1215,15 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>На каждом из окон (Кроме главного ) есть кнопка &quot;Закрыть окно&quot; - используйте ее для закрытия окна на котором она </source>
-        <translation>Every window (except the main one) has a “Close window” button: use it to close the window it is on.</translation>
+        <translation>Every window (except the main one) has a “Close window” button: use it to close the window it is on. You can leave the</translation>
     </message>
     <message>
         <source>находится. Выйти из программы возможно лищь нажав кнопку &quot;Выход из программы&quot; на главном окне , вы можете это </source>
-        <translation>You can leave the program only with the “Exit program” button in the main window; you can do this</translation>
+        <translation>program only by pressing the “Exit program” button in the main window; you can do this at any time, even if other windows of</translation>
     </message>
     <message>
         <source>сделать в любое время, даже если у Вас открыты сторонние окна программы.</source>
-        <translation>at any time, even if other windows of the program are open.</translation>
+        <translation>the program are still open.</translation>
     </message>
     <message>
         <source>input</source>
@@ -1231,11 +1231,11 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Еще раз повторяем , что программа расчитана на грамотный ввод данных, вводите лишь те данные , которые от вас </source>
-        <translation>Once again: the program expects correct input, so enter only the data you are asked for.</translation>
+        <translation>Once again: the program is designed for correct input, so enter only the data that you are asked for. If you enter wrong data,</translation>
     </message>
     <message>
         <source>требуется. Если вы ввели неверные данные мы не можем гарантировать правильную ее работу !</source>
-        <translation>If you enter wrong data, we cannot guarantee that the program will work correctly!</translation>
+        <translation>we cannot guarantee that the program will work correctly!</translation>
     </message>
     <message>
         <source>purpose</source>
@@ -1243,11 +1243,11 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Программа преднозначенна лишь для ознакомления с материалом о числах и математических закономерностях. </source>
-        <translation>The program is only meant to introduce you to facts about numbers and mathematical patterns.</translation>
+        <translation>The program is only meant to introduce you to facts about numbers and mathematical patterns. Some important information</translation>
     </message>
     <message>
         <source>В ней может отсутствовать некоторая важная информация , но Вы всегда сможете найти ее в учебниках Математики =) </source>
-        <translation>Some important information may be missing from it, but you can always find it in your math textbooks :)</translation>
+        <translation>may be missing from it, but you can always find it in your math textbooks :)</translation>
     </message>
     <message>
         <source>Спасибо за внимание , желаем удачи!</source>
@@ -1386,11 +1386,11 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>половине AB. Теперь на отрезке AC</source>
-        <translation>half of AB. Then on segment AC</translation>
+        <translation>half of AB. Then, on the segment AC,</translation>
     </message>
     <message>
         <source>откладывают отрезок CD = BC и, наконец, на отрезке AB откладывают отрезок</source>
-        <translation>mark off a segment CD = BC and, finally, on segment AB mark off</translation>
+        <translation>mark off a segment CD = BC and, finally, on the segment AB, mark off a segment</translation>
     </message>
     <message>
         <source>AE = AD.</source>
@@ -1453,7 +1453,7 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Найти данные окружности по радиусу : </source>
-        <translation>Find a circle from its radius:</translation>
+        <translation>Area and length from the radius:</translation>
     </message>
     <message>
         <source>Целое положительное число меньше 1 000 000.</source>
