@@ -1556,7 +1556,7 @@ Try &apos;arifmora --help&apos; for more information.
     </message>
     <message>
         <source>Стрелка «Ответ Системы»</source>
-        <translation>Arrow “System’s Answer”</translation>
+        <translation>The “System’s Answer” arrow</translation>
     </message>
     <message>
         <source>Красная стрелка, нарисованная от руки фломастером, указывает влево на список ответов; над ней синими рукописными буквами слова «Ответ Системы».</source>
