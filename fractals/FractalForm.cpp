@@ -19,16 +19,22 @@ TFractalForm* FractalForm = nullptr;
 
 namespace {
 
-const char* const NotAnInteger = "Вводите только целые числа";
-const char* const TooSmall = "При данном значении программа выполниться некорректно";
-const char* const TooLargeSquare = "При данном значении вы не увидите фрактала";
-const char* const TooLong = "При данном значении программа будет выполняться очень долго";
+const char* const NotAnInteger = QT_TRANSLATE_NOOP("TFractalForm", "Вводите только целые числа");
+//: A value below 1 typed for the size, the number of repetitions or the detail.
+const char* const TooSmall = QT_TRANSLATE_NOOP("TFractalForm", "При данном значении программа выполниться некорректно");
+//: A square larger than the drawing surface.
+const char* const TooLargeSquare = QT_TRANSLATE_NOOP("TFractalForm", "При данном значении вы не увидите фрактала");
+const char* const TooLong =
+    QT_TRANSLATE_NOOP("TFractalForm", "При данном значении программа будет выполняться очень долго");
 
 // What the drawing surface tells assistive technology: which figure with which values, and
 // whether it is still being drawn. Set when a drawing starts and when it ends, never per step.
-const char* const BlankSurface = "Чистая поверхность: фрактал ещё не нарисован.";
-const char* const BeingDrawn = "; рисуется.";
-const char* const Finished = "; готово.";
+//: What a screen reader says of the drawing surface before anything is drawn on it.
+const char* const BlankSurface = QT_TRANSLATE_NOOP("TFractalForm", "Чистая поверхность: фрактал ещё не нарисован.");
+//: Follows the figure and its values ("Dragon curve: …") while it is being drawn.
+const char* const BeingDrawn = QT_TRANSLATE_NOOP("TFractalForm", "; рисуется.");
+//: Follows the figure and its values ("Dragon curve: …") once it is drawn.
+const char* const Finished = QT_TRANSLATE_NOOP("TFractalForm", "; готово.");
 
 // Writes the image as PNG; gives the reason of a failure, or an empty text. The file appears
 // only once it is complete, so a failed write leaves no broken file and keeps an old one.
@@ -124,7 +130,7 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     tmr1->setObjectName(QStringLiteral("tmr1"));
     Bind(tmr1, &QTimer::timeout, &TFractalForm::Draw);
     tmr1->start(1000);
-    pb1->setAccessibleDescription(QString::fromUtf8(BlankSurface));
+    pb1->setAccessibleDescription(tr(BlankSurface));
     // Each figure's hint, for a reader who meets its radio button.
     rb1->setAccessibleDescription(Label3->text());
     rb2->setAccessibleDescription(JoinLines({Label4, Label8}));
@@ -141,24 +147,22 @@ void TFractalForm::bindMode(QRadioButton* radio, void (TFractalForm::*handler)()
     });
 }
 
-void TFractalForm::drawingStarted(const QString& figure) {
-    pb1->setAccessibleDescription(figure + QString::fromUtf8(BeingDrawn));
-}
+void TFractalForm::drawingStarted(const QString& figure) { pb1->setAccessibleDescription(figure + tr(BeingDrawn)); }
 
 void TFractalForm::drawingFinished(const QString& figure) {
     // A stopped drawing is not finished, and a drawing that another one started inside it has
     // taken over the surface's description.
-    if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + QString::fromUtf8(BeingDrawn)) {
-        pb1->setAccessibleDescription(figure + QString::fromUtf8(Finished));
+    if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + tr(BeingDrawn)) {
+        pb1->setAccessibleDescription(figure + tr(Finished));
         Announce(pb1, pb1->accessibleDescription()); // heard wherever the focus is
     }
 }
 
 void TFractalForm::setupDrawingActions() {
-    SaveDrawing = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+    SaveDrawing = new QAction(tr("Сохранить рисунок…"), this);
     SaveDrawing->setObjectName(QStringLiteral("SaveDrawing"));
     SaveDrawing->setShortcuts(QKeySequence::Save);
-    CopyDrawing = new QAction(QStringLiteral("Копировать рисунок"), this);
+    CopyDrawing = new QAction(tr("Копировать рисунок"), this);
     CopyDrawing->setObjectName(QStringLiteral("CopyDrawing"));
     // An edit box with the focus keeps Ctrl+C for its own text, as everywhere.
     CopyDrawing->setShortcuts(QKeySequence::Copy);
@@ -205,7 +209,7 @@ void TFractalForm::rb3Click() { switchMode(Mode::Dragon); }
 bool TFractalForm::readField(QLineEdit* edit, std::int32_t& value) {
     const ParsedInteger parsed = ParseInteger(edit->text());
     if (parsed.errorPos != 0) {
-        ShowMessage(QString::fromUtf8(NotAnInteger));
+        ShowMessage(tr(NotAnInteger));
         edit->clear();
         return false;
     }
@@ -214,7 +218,7 @@ bool TFractalForm::readField(QLineEdit* edit, std::int32_t& value) {
 }
 
 void TFractalForm::reject(QLineEdit* edit, const char* message) {
-    ShowMessage(QString::fromUtf8(message));
+    ShowMessage(tr(message));
     edit->clear();
 }
 
@@ -238,8 +242,8 @@ void TFractalForm::KvadratButtonClick() {
     Drawing::StopRequested = false;
     Drawing::SquareTable[1] = {x, y, true};
     Drawing::HalfSize = size;
-    m_square =
-        QStringLiteral("Квадрат: координата 1 — %1, координата 2 — %2, размер фрактала %3").arg(x).arg(y).arg(size);
+    //: What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the size.
+    m_square = tr("Квадрат: координата 1 — %1, координата 2 — %2, размер фрактала %3").arg(x).arg(y).arg(size);
     drawingStarted(m_square);
     if (!tmr1->isActive())
         tmr1->start();
@@ -278,7 +282,8 @@ void TFractalForm::SerpinskyButtonClick() {
 
     // The drawing keeps the depth it started with: a press nested inside it may store
     // another TriangleDepth, and the running drawing must still reach its own leaves.
-    const QString figure = QStringLiteral("Треугольник Серпинского: степень числа повторений %1").arg(depth);
+    //: What a screen reader says of the drawing surface: %1 is the typed number of repetitions.
+    const QString figure = tr("Треугольник Серпинского: степень числа повторений %1").arg(depth);
     drawingStarted(figure);
     CurrentWindowHost host;
     const Drawing::TTriangleCorners c = Drawing::TriangleCorners;
@@ -300,8 +305,9 @@ void TFractalForm::DragonButtonClick() {
     if (k > 17)
         return reject(edt3, TooLong);
     const RunningDrawing running;
+    //: What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the detail.
     const QString figure =
-        QStringLiteral("Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3").arg(x2).arg(y2).arg(k);
+        tr("Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3").arg(x2).arg(y2).arg(k);
     drawingStarted(figure);
     Paint(100, 200, x2, y2, k);
     drawingFinished(figure);
@@ -316,7 +322,7 @@ void TFractalForm::CleanerClick() {
     pb1->Clear();
     Drawing::StopRequested = true;
     m_square.clear();
-    pb1->setAccessibleDescription(QString::fromUtf8(BlankSurface));
+    pb1->setAccessibleDescription(tr(BlankSurface));
 }
 
 void TFractalForm::btn2Click() {
@@ -338,17 +344,22 @@ void TFractalForm::SaveDrawingClick() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QString fileName =
-        AskSaveFileName(QStringLiteral("Сохранить рисунок"), QDir(folder).filePath(QStringLiteral("фрактал.png")),
-                        QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png"));
+    //: The save dialog's caption.
+    const QString caption = tr("Сохранить рисунок");
+    //: The name the save dialog proposes for the drawing's file.
+    const QString proposed = tr("фрактал.png");
+    //: The kind of file the save dialog writes; the part in brackets stays as it is.
+    const QString kind = tr("Рисунок PNG (*.png)");
+    QString fileName = AskSaveFileName(caption, QDir(folder).filePath(proposed), kind, QStringLiteral("png"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
     const QString failure = writePng(drawing, fileName);
     if (!failure.isEmpty())
-        ShowMessage(QStringLiteral("Не удалось сохранить рисунок в файл \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(fileName), failure));
+        //: %1 is the file's name, %2 the reason the system gives.
+        ShowMessage(
+            tr("Не удалось сохранить рисунок в файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), failure));
 }
 
 void TFractalForm::CopyDrawingClick() { QGuiApplication::clipboard()->setImage(pb1->image()); }

@@ -118,6 +118,9 @@ void TForm666::fitLessonText() {
             continue;
         const int stretch = 100 * room / widest;
         for (QLabel* label : std::as_const(labels)) {
+            // The line keeps the width its design gave it, whatever its text takes now.
+            if (!label->property("designedWidth").isValid())
+                label->setProperty("designedWidth", label->width());
             QFont font = label->font();
             font.setStretch(stretch);
             label->setFont(font);

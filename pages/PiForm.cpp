@@ -10,6 +10,11 @@ TPiForm* PiForm = nullptr;
 TPiForm::TPiForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setupUi(this);
     FinishSetup();
+    // The designed digits are written with a comma; they show the separator of the language.
+    if (DecimalSeparator() != u',') {
+        Edit1->setText(Edit1->text().replace(u',', DecimalSeparator()));
+        Edit1->setCursorPosition(0);
+    }
     SetActiveControl(Button1);
     Bind(Button1, &QPushButton::clicked, &TPiForm::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TPiForm::Button2Click);

@@ -28,7 +28,23 @@ export ARIFMORA_E2E_TAG=${ARIFMORA_E2E_TAG:-by-hand}
 XVFB_PID=""
 APP_PID=""
 APP=""
-MAIN_TITLE='Интерактивный справочник "Арифмора"'
+# The program's title, the caption of its main window and message boxes, in the language it
+# will speak: the first of LANGUAGE's languages, or else the locale's, that it has (Russian or
+# English); Russian for a locale that names no language; English when it has none of them (as
+# toolkit/Language.cpp chooses from the usual settings).
+interface_language() {
+    local locale=${LC_ALL:-${LC_MESSAGES:-${LANG:-C}}} listed=${LANGUAGE:-} language
+    case ${locale%%[._@]*} in C | POSIX) echo ru && return ;; esac
+    for language in ${listed//:/ } $locale; do
+        case ${language%%[._@-]*} in ru | en) echo "${language%%[._@-]*}" && return ;; esac
+    done
+    echo en
+}
+if [ "$(interface_language)" = en ]; then
+    MAIN_TITLE='Arifmora Interactive Reference Book'
+else
+    MAIN_TITLE='Интерактивный справочник "Арифмора"'
+fi
 E2E_WM=${E2E_WM:-none}
 E2E_SCREEN=${E2E_SCREEN:-1280x1024}
 E2E_PANEL=${E2E_PANEL:-}

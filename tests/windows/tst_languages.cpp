@@ -228,6 +228,11 @@ void TestLanguages::messagesAndResultsInTheLanguage() {
     OpenSection(PiForm);
     PiForm->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("x"));
     Fixture::Click(PiForm->findChild<QPushButton*>(QStringLiteral("Button2")));
+    // The designed digits of pi and e, with the language's separator.
+    const auto digits = [](TForm* page) { return page->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(); };
+    QVERIFY(digits(PiForm).startsWith(QStringLiteral("3") + DecimalSeparator() + QStringLiteral("1415926535 ")));
+    OpenSection(EForm);
+    QVERIFY(digits(EForm).startsWith(QStringLiteral("2") + DecimalSeparator() + QStringLiteral("7182818284 ")));
 
     OpenSection(Form666);
     const auto key = [](const char* name) { Fixture::Click(Form666->findChild<QPushButton*>(name)); };
