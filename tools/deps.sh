@@ -22,13 +22,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 # The tests run a second time under a Russian locale, where the C library's decimal point
-# is a comma, as on a pupil's desktop.
-if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
-  echo "Generating the ru_RU.UTF-8 locale"
-  if grep -q '^# *ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    $sudo_cmd sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  elif ! grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'ru_RU.UTF-8 UTF-8' | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+# is a comma, as on a pupil's desktop; the screen reader is heard in English too.
+if [ "${1:-run}" = test ]; then
+  generate=()
+  for wanted in ru_RU en_US; do
+    locale -a 2>/dev/null | grep -qix "$wanted\.utf-\?8" && continue
+    generate+=("$wanted")
+    if grep -q "^# *$wanted.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+      $sudo_cmd sed -i "s/^# *\($wanted.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$wanted.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$wanted.UTF-8 UTF-8" | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  if [ ${#generate[@]} -gt 0 ]; then
+    echo "Generating the locales ${generate[*]}"
+    $sudo_cmd locale-gen >/dev/null
   fi
-  $sudo_cmd locale-gen >/dev/null
 fi

@@ -4,7 +4,7 @@
 #  - a window manager (openbox), unless one already runs on the display;
 #  - speech-dispatcher with espeak-ng, playing into ALSA's null device (with PulseAudio's
 #    output Orca stalls after two sentences);
-#  - Orca itself in Russian, writing its debug log line by line; every utterance is a
+#  - Orca itself in the program's language (Russian, or English), writing its debug log line by line; every utterance is a
 #    "SPEECH OUTPUT:" line of it, which is what the tests hear.
 # Orca's review keys are on the numeric keypad with Num Lock off. Everything started here
 # carries lib.sh's mark and ends with the test; no process is ever ended by its name.
@@ -69,7 +69,10 @@ launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
 launcher["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(launcher["main"]())
 EOF
-    LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru \
+    # Orca speaks the language of the program's interface, as on the pupil's desktop.
+    local speech=ru_RU.UTF-8 language=ru
+    [ "$(interface_language)" = en ] && speech=en_US.UTF-8 language=en
+    LANG=$speech LC_ALL=$speech LANGUAGE=$language \
         /usr/bin/python3 -P "$ORCA_DIR/launch_orca.py" "$ORCA_LOG" "$ORCA_DIR/prefs" >"$ORCA_DIR/orca.out" 2>&1 &
     wait_until 60 orca_started || fail "Orca did not start: $(tail -n 20 "$ORCA_DIR/orca.out")"
     ORCA_HEARD=$(utterances | wc -l)
