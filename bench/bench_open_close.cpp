@@ -21,7 +21,7 @@ static void openAndCloseEverySection() {
     };
     for (Opener open : openers) {
         (GeneralFORM->*open)();
-        Application->ProcessMessages();
+        QCoreApplication::processEvents();
         for (QWidget* w : GeneralFORM->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isWindow())
                 w->hide();
@@ -41,6 +41,8 @@ static void drawDragon() {
         form->trckbr1->setValue(100);
         form->DragonButtonClick();
     });
+    while (TFractalForm::DrawingsUnderWay() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

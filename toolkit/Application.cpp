@@ -115,8 +115,6 @@ int TApplication::Run() {
     return exec();
 }
 
-void TApplication::ProcessMessages() { processEvents(QEventLoop::AllEvents); }
-
 void TApplication::Terminate() {
     m_terminated = true;
     if (m_mainForm) {

@@ -3,6 +3,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/UndoLimit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -163,14 +164,11 @@ void TForm::focusFirstControl() {
 
 void TForm::Release() {
     hide();
-    m_released = true;
-    if (m_running == 0)
-        deleteLater();
-}
-
-void TForm::leave() {
-    // A window replaced while one of its handlers ran (a drawing that dispatches events)
-    // is destroyed only now that the last of them has returned.
-    if (--m_running == 0 && m_released)
+    // Qt carries out a deleteLater once control is back in the event loop that was running
+    // when it was called, so after every handler on the stack has returned. Inside the loop of
+    // a modal box or of a menu, a handler of this very window may be waiting below for the
+    // box to close (an accessibility action can still press the main menu's buttons): the
+    // window is then kept, hidden, until the program ends.
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
         deleteLater();
 }

@@ -1,6 +1,10 @@
 #include "Fixture.h"
 
+#include "fractals/FractalForm.h"
 #include "toolkit/Form.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
 
 namespace Fixture {
 
@@ -25,8 +29,20 @@ void Click(QAbstractButton* button) {
 
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+bool DrawingsEnded(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake; // ends the wait below at the deadline if nothing else does
+    wake.start(timeoutMs);
+    while (TFractalForm::DrawingsUnderWay() > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 bool DeletionWatch::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::DeferredDelete || !holding)
+    if (event->type() != QEvent::DeferredDelete || !m_tooEarly())
         return false;
     ++heldBack;
     return true;
