@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
+    dropStackingComplaints();
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int dragons = argc > 2 ? std::atoi(argv[2]) : 10;
     CreateWindows();

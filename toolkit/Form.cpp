@@ -121,8 +121,7 @@ void TForm::Show() {
         m_placed = true;
     }
     show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it has no stacking order
-        raise();
+    raise();
     activateWindow();
     // The style marks the focused control only once the keyboard has moved the focus in the
     // window (showing the window forgets that); a pupil working with the keyboard alone must

@@ -9,14 +9,37 @@
 namespace Fixture {
 
 namespace {
+
 QList<ShownMessage> recorded;
+
+QtMessageHandler shownMessages = nullptr;
+
+// The offscreen platform has no stacking order and says so at every raise of a window.
+void withoutStackingComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
+        return;
+    shownMessages(type, context, message);
 }
 
+void dropStackingComplaints() { shownMessages = qInstallMessageHandler(withoutStackingComplaints); }
+
+} // namespace
+
 void Start() {
+    dropStackingComplaints();
     SetMessageSink([](const ShownMessage& message) { recorded.append(message); });
     CreateWindows();
     Application->MainForm()->Show();
     QCoreApplication::processEvents();
+}
+
+int Exec(QObject* test, int argc, char** argv) {
+    // QTest's log takes every message from its start on; the complaints are dropped on the way.
+    QTest::qInit(test, argc, argv);
+    dropStackingComplaints();
+    const int result = QTest::qRun();
+    QTest::qCleanup();
+    return result;
 }
 
 QList<ShownMessage> TakeMessages() { return std::exchange(recorded, {}); }

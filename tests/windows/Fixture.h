@@ -17,6 +17,9 @@ namespace Fixture {
 
 void Start();
 
+// Runs the test functions of test as QTest::qExec does.
+int Exec(QObject* test, int argc, char** argv);
+
 // Message boxes shown since the last call, oldest first.
 QList<ShownMessage> TakeMessages();
 
@@ -55,5 +58,5 @@ private:
         TApplication application(argc, argv);                                                                          \
         Fixture::Start();                                                                                              \
         TestClass test;                                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        return Fixture::Exec(&test, argc, argv);                                                                       \
     }
