@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing; does nothing when all are there.
 # Usage: tools/deps.sh run|test
 set -euo pipefail
-packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libfontconfig-dev fonts-liberation2)
+packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools libfontconfig-dev fonts-liberation2)
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick
     libxcb1-dev dbus at-spi2-core python3-pyatspi lintian desktop-file-utils appstream dpkg-dev file locales)

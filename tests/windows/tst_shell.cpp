@@ -173,6 +173,7 @@ private slots:
     void startUpFinishesAfterTheFirstPaint();
     void designedFamiliesAreLiberationSans_data();
     void designedFamiliesAreLiberationSans();
+    void windowsNameTheInstalledFamily();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void realMessageBoxes();
@@ -479,9 +480,9 @@ void TestShell::designedFamiliesAreLiberationSans_data() {
     QTest::newRow("Tahoma") << "Tahoma" << false;
 }
 
-// A window keeps its designed family's name; the letters are Liberation Sans', and a
-// character that family lacks (a pasted airplane, a letter of another script) still comes
-// from another installed family, as in any Qt program.
+// A font that names a designed family draws Liberation Sans' letters, and a character that
+// family lacks (a pasted airplane, a letter of another script) still comes from another
+// installed family, as in any Qt program.
 void TestShell::designedFamiliesAreLiberationSans() {
     QFETCH(QString, family);
     QFETCH(bool, bold);
@@ -496,6 +497,17 @@ void TestShell::designedFamiliesAreLiberationSans() {
     const QString text = QString::fromUtf8("Простые числа 1,5 + 2");
     QCOMPARE(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(liberation).horizontalAdvance(text));
     QVERIFY(QFontMetrics(font).inFontUcs4(0x2708)); // AIRPLANE, not in Liberation Sans
+}
+
+// Where a window's design names "MS Sans Serif" or "Tahoma", the window names Liberation Sans
+// itself, so that no lookup of a missing family ever happens (it would make Qt ask fontconfig
+// for fallbacks of that name).
+void TestShell::windowsNameTheInstalledFamily() {
+    QStringList others;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->font().family() != QStringLiteral("Liberation Sans"))
+            others << w->objectName() + ": " + w->font().family();
+    QCOMPARE(others, QStringList());
 }
 
 void TestShell::handlerErrorsAreReported_data() {
