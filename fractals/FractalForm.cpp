@@ -121,8 +121,8 @@ void TFractalForm::Release() {
 void TFractalForm::bindMode(QRadioButton* radio, void (TFractalForm::*handler)()) {
     // A radio button acts when it becomes checked: clicked, chosen with the arrow keys, or
     // toggled by assistive technology. Checking the checked one again changes nothing.
-    Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
-        if (radio->isChecked())
+    Bind(radio, &QRadioButton::toggled, [this, handler](bool checked) {
+        if (checked)
             (this->*handler)();
     });
 }
@@ -132,8 +132,8 @@ void TFractalForm::drawingStarted(const QString& figure) {
 }
 
 void TFractalForm::drawingFinished(const QString& figure) {
-    // A stopped drawing is not finished, and a drawing that another one started inside it has
-    // taken over the surface's description.
+    // A stopped drawing is not finished, and a drawing started during it has taken over the
+    // surface's description.
     if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + QString::fromUtf8(BeingDrawn))
         pb1->setAccessibleDescription(figure + QString::fromUtf8(Finished));
 }

@@ -227,6 +227,7 @@ private slots:
     void windowReplacedWhileTriangleDraws();
     void helpOpensAndReplacesHelpWindow();
     void flushesAtMostOncePerFrame();
+    void topSpeedTakesStepsByTheTurn();
     void stormsDuringDrawing_data();
     void stormsDuringDrawing();
     void savesTheSurfaceAsPng_data();
@@ -861,6 +862,30 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     QVERIFY2(flushes <= ms / 16 + 2, qPrintable(QString("%1 flushes in %2 ms").arg(flushes).arg(ms)));
     // The end of the drawing reaches the screen.
     QTRY_COMPARE(onScreen(f->pb1), f->pb1->image());
+}
+
+// At top speed a tick of the step timer takes many steps, yet the event loop handles other
+// events again and again while the figure grows; at any other speed a tick takes one step.
+void TestFractalForm::topSpeedTakesStepsByTheTurn() {
+    TFractalForm* f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    fill(f, "500", "500", "17");
+    int ticks = 0;
+    AfterEachStep count(f, [&](int) { return ++ticks; });
+    AtEachDispatch passes([](int) { return TFractalForm::DrawingsUnderWay() > 0; });
+    Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QVERIFY2(passes.passes() >= 2, qPrintable(QString::number(passes.passes())));
+    // 131 071 steps: a tick that took one step would need as many ticks.
+    QVERIFY2(ticks < 131071 / 10, qPrintable(QString::number(ticks)));
+
+    fill(f, "500", "500", "6");
+    f->trckbr1->setValue(StepByStep);
+    ticks = 0;
+    Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QCOMPARE(ticks, 63); // one after each of the 63 pauses; the press took the first step
 }
 
 void TestFractalForm::stormsDuringDrawing_data() {
