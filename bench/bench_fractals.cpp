@@ -29,8 +29,30 @@ struct Result {
     int flushes = 0;
     long rssGrowthKiB = 0;
     qint64 longestTurnUs = 0; // the longest wait of other events between two passes of dispatch
+    qint64 longestTickUs = 0; // the longest tick of the window's step timer
 };
 std::map<std::string, Result> results;
+
+// Times each tick of a timer: from the timer event to the end of the handlers of its timeout.
+class TickClock : public QObject {
+public:
+    TickClock(QTimer* timer, qint64& longestUs) : m_longestUs(longestUs) {
+        timer->installEventFilter(this);
+        connect(timer, &QTimer::timeout, this,
+                [this] { m_longestUs = std::max(m_longestUs, m_tick.nsecsElapsed() / 1000); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer)
+            m_tick.start();
+        return false;
+    }
+
+private:
+    qint64& m_longestUs;
+    QElapsedTimer m_tick;
+};
 
 // Handles events for a while, as the event loop does.
 void handleEventsFor(int ms) {
@@ -91,6 +113,7 @@ void drawOurWay(TFractalForm* f, Figure figure, Result& r) {
     });
     probe.start(0);
     sincePass.start();
+    const TickClock ticks(figure == Square ? f->tmr1 : f->StepTimer, r.longestTickUs);
     if (figure == Square) {
         f->KvadratButton->click();
         while (f->tmr1->isActive())
@@ -193,18 +216,19 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::printf("\nplatform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-18s %8s %8s %8s %9s %10s %10s %8s %10s %10s %8s\n", "figure, top speed", "time s", "cpu s",
-                "flushes", "turn ms", "per step s", "ratio", "naive s", "naive cpu", "naive fl", "ratio");
+    std::printf("%-18s %8s %8s %8s %8s %8s %10s %10s %8s %10s %10s %8s\n", "figure, top speed", "time s", "cpu s",
+                "flushes", "tick ms", "turn ms", "per step s", "ratio", "naive s", "naive cpu", "naive fl", "ratio");
     for (const char* figure : {"dragon depth 17", "triangle depth 10", "square size 300"}) {
         const Result& ours = results[figure];
         const Result& stepwise = results[std::string(figure) + " step per dispatch"];
         const Result& naive = results[std::string(figure) + " naive"];
         if (ours.seconds == 0)
             continue;
-        std::printf("%-18s %8.3f %8.3f %8d %9.1f %10.3f %9.1fx %8.3f %10.3f %8d %9.1fx  rss +%ld KiB\n", figure,
-                    ours.seconds, ours.cpuSeconds, ours.flushes, ours.longestTurnUs / 1000.0, stepwise.seconds,
-                    stepwise.seconds / ours.seconds, naive.seconds, naive.cpuSeconds, naive.flushes,
-                    naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0, ours.rssGrowthKiB);
+        std::printf("%-18s %8.3f %8.3f %8d %8.1f %8.1f %10.3f %9.1fx %8.3f %10.3f %8d %9.1fx  rss +%ld KiB\n", figure,
+                    ours.seconds, ours.cpuSeconds, ours.flushes, ours.longestTickUs / 1000.0,
+                    ours.longestTurnUs / 1000.0, stepwise.seconds, stepwise.seconds / ours.seconds, naive.seconds,
+                    naive.cpuSeconds, naive.flushes, naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0,
+                    ours.rssGrowthKiB);
         if (naive.seconds > 0) // collected by bench_report
             std::printf("ratio: %s at top speed | %.3f s, %d flushes | repaint per primitive %.3f s | %.1f\n", figure,
                         ours.seconds, ours.flushes, naive.seconds, naive.seconds / ours.seconds);
