@@ -92,7 +92,7 @@ TSerpinskyRun::TSerpinskyRun(std::int32_t lastDepth, double xA, double yA, doubl
 bool SerpinskyStep(TSerpinskyRun& run, TCanvas& canvas) {
     std::vector<TSerpinskyRun::Call>& calls = run.m_calls;
     while (!calls.empty()) {
-        TSerpinskyRun::Call& c = calls.back();
+        TSerpinskyRun::Call& c = calls.back(); // the innermost open call goes on where it stopped
         if (c.partsCalled < 0) {
             if (StopRequested) {
                 calls.pop_back();
@@ -108,7 +108,7 @@ bool SerpinskyStep(TSerpinskyRun& run, TCanvas& canvas) {
             }
             c.partsCalled = 0;
         }
-        if (c.partsCalled == 3) {
+        if (c.partsCalled == 3) { // the call returns, with its pause
             calls.pop_back();
             return true;
         }
@@ -141,7 +141,7 @@ TDragonRun::TDragonRun(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 bool DragonStep(TDragonRun& run, TCanvas& canvas, TColor pen) {
     std::vector<TDragonRun::Call>& calls = run.m_calls;
     while (!calls.empty()) {
-        TDragonRun::Call& c = calls.back();
+        TDragonRun::Call& c = calls.back(); // the innermost open call goes on where it stopped
         if (c.halvesCalled < 0) {
             if (StopRequested) {
                 calls.pop_back();
@@ -156,7 +156,7 @@ bool DragonStep(TDragonRun& run, TCanvas& canvas, TColor pen) {
             }
             c.halvesCalled = 0;
         }
-        if (c.halvesCalled == 2) {
+        if (c.halvesCalled == 2) { // the call returns, with its pause
             calls.pop_back();
             return true;
         }
