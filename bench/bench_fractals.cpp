@@ -1,6 +1,7 @@
-// The fractal window's figures at top speed (slider at 100: no pause, one pass of event
-// dispatch per step), drawn by the window's own OK buttons and timer, against the naive
-// baseline of repainting the paint box after every primitive, in the same run.
+// The fractal window's figures at top speed (slider at 100: no pause), drawn by the window's
+// own OK buttons and timers, against two baselines measured in the same run: the same
+// figure taking one step per pass of event dispatch (how the window drew them before its
+// drawings were carried on by a timer), and repainting the paint box after every primitive.
 // Run under a display to measure real screen updates, e.g.
 //   bash -c 'source tests/e2e/lib.sh; start_xvfb; build/bench/bench_fractals'
 // Without DISPLAY it falls back to the offscreen platform.
@@ -27,56 +28,69 @@ struct Result {
     double cpuSeconds = 0;
     int flushes = 0;
     long rssGrowthKiB = 0;
+    qint64 longestTurnUs = 0; // the longest wait of other events between two passes of dispatch
+    qint64 longestTickUs = 0; // the longest tick of the window's step timer
 };
 std::map<std::string, Result> results;
 
+// Times each tick of a timer: from the timer event to the end of the handlers of its timeout.
+class TickClock : public QObject {
+public:
+    TickClock(QTimer* timer, qint64& longestUs) : m_longestUs(longestUs) {
+        timer->installEventFilter(this);
+        connect(timer, &QTimer::timeout, this,
+                [this] { m_longestUs = std::max(m_longestUs, m_tick.nsecsElapsed() / 1000); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer)
+            m_tick.start();
+        return false;
+    }
+
+private:
+    qint64& m_longestUs;
+    QElapsedTimer m_tick;
+};
+
+// Handles events for a while, as the event loop does.
+void handleEventsFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+}
+
 TFractalForm* freshWindow() {
     GeneralFORM->Run([] { GeneralFORM->FraktClick(); });
-    // Let the window appear and settle before measuring.
-    for (int i = 0; i < 20; ++i)
-        Application->ProcessMessages();
+    handleEventsFor(30); // let the window appear and settle before measuring
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return FractalForm;
 }
 
-// Waits until the last changes of a drawing are on the screen.
-void settle(TFractalForm* f) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 60)
-        Application->ProcessMessages();
-    (void)f;
-}
-
-// The baseline: every primitive goes to the screen at once, and a zero pause still calls
-// the scheduler.
-class RepaintEveryPrimitive : public TDrawingHost, public TCanvas {
+// A canvas that repaints the paint box after every primitive.
+class RepaintEveryPrimitive : public TCanvas {
 public:
-    explicit RepaintEveryPrimitive(TFractalForm* f) : m_form(f) {}
-    TCanvas& Canvas() override { return *this; }
-    TColor CurveColor() override { return m_form->clrbx1->selected().rgb() & 0xFFFFFF; }
-    void Pause() override {
-        std::this_thread::yield();
-        Application->ProcessMessages();
-    }
-    bool Abandoned() override { return false; }
-    void SetPenColor(TColor c) override { m_form->pb1->Canvas().SetPenColor(c); }
-    void SetBrushColor(TColor c) override { m_form->pb1->Canvas().SetBrushColor(c); }
-    void MoveTo(std::int64_t x, std::int64_t y) override { m_form->pb1->Canvas().MoveTo(x, y); }
+    explicit RepaintEveryPrimitive(TPaintBox* box) : m_box(box) {}
+    void SetPenColor(TColor c) override { m_box->Canvas().SetPenColor(c); }
+    void SetBrushColor(TColor c) override { m_box->Canvas().SetBrushColor(c); }
+    void MoveTo(std::int64_t x, std::int64_t y) override { m_box->Canvas().MoveTo(x, y); }
     void LineTo(std::int64_t x, std::int64_t y) override {
-        m_form->pb1->Canvas().LineTo(x, y);
-        m_form->pb1->repaint();
+        m_box->Canvas().LineTo(x, y);
+        m_box->repaint();
     }
     void Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override {
-        m_form->pb1->Canvas().Rectangle(l, t, r, b);
-        m_form->pb1->repaint();
+        m_box->Canvas().Rectangle(l, t, r, b);
+        m_box->repaint();
     }
 
 private:
-    TFractalForm* m_form;
+    TPaintBox* m_box;
 };
 
 enum Figure { Dragon, Triangle, Square };
+enum Way { Ours, StepPerDispatch, RepaintEach };
 
 void prepare(TFractalForm* f, Figure figure) {
     (figure == Dragon ? f->rb3 : figure == Triangle ? f->rb2 : f->rb1)->click();
@@ -88,55 +102,86 @@ void prepare(TFractalForm* f, Figure figure) {
     f->edt4->setText("10");
 }
 
-void measure(benchmark::State& state, Figure figure, bool naive, const char* name) {
+// The figure as the window draws it: the press, then the event loop until the drawing ends.
+// Measures meanwhile how long other events wait at most: a zero timer is due at every pass.
+void drawOurWay(TFractalForm* f, Figure figure, Result& r) {
+    QElapsedTimer sincePass;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        r.longestTurnUs = std::max(r.longestTurnUs, sincePass.nsecsElapsed() / 1000);
+        sincePass.restart();
+    });
+    probe.start(0);
+    sincePass.start();
+    const TickClock ticks(figure == Square ? f->tmr1 : f->StepTimer, r.longestTickUs);
+    if (figure == Square) {
+        f->KvadratButton->click();
+        while (f->tmr1->isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+    (figure == Dragon ? f->DragonButton : f->SerpinskyButton)->click();
+    while (TFractalForm::DrawingsUnderWay() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Step by step, with one pass of event dispatch after every step; on canvas, which may
+// repaint after every primitive, and with a yield of the processor at every pause when
+// yielding (a pause of 0 ms that still calls the scheduler).
+void drawStepByStep(TFractalForm* f, Figure figure, TCanvas& canvas, bool yielding) {
+    const auto pause = [yielding] {
+        if (yielding)
+            std::this_thread::yield();
+        QCoreApplication::processEvents();
+    };
+    Drawing::StopRequested = false;
+    Drawing::StepDelay = 0;
+    if (figure == Dragon) {
+        TDragonRun run(100, 200, 500, 500, 17);
+        while (DragonStep(run, canvas, 0x000000))
+            pause();
+    } else if (figure == Triangle) {
+        canvas.SetPenColor(0);
+        TSerpinskyRun run(10, 10, 10, 320, 500, 569, 10);
+        while (SerpinskyStep(run, canvas))
+            pause();
+    } else {
+        // The same eight levels one millisecond apart.
+        f->KvadratButton->click();
+        f->tmr1->stop();
+        while (Drawing::HalfSize > 1) {
+            QElapsedTimer tick;
+            tick.start();
+            while (tick.elapsed() < 1)
+                QCoreApplication::processEvents();
+            canvas.SetBrushColor(0xFFFFFF);
+            canvas.SetPenColor(0);
+            SquareStep(canvas);
+        }
+    }
+}
+
+void measure(benchmark::State& state, Figure figure, Way way, const char* name) {
     for (auto _ : state) {
         TFractalForm* f = freshWindow();
         prepare(f, figure);
         const int flushesBefore = f->pb1->flushCount();
         const long rssBefore = residentKiB();
+        Result& r = results[name];
         QElapsedTimer clock;
         clock.start();
         const std::clock_t cpuStart = std::clock();
-        if (!naive) {
-            if (figure == Dragon)
-                f->DragonButton->click();
-            else if (figure == Triangle)
-                f->SerpinskyButton->click();
-            else {
-                f->KvadratButton->click();
-                while (f->tmr1->isActive())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            }
+        if (way == Ours) {
+            drawOurWay(f, figure, r);
+        } else if (way == StepPerDispatch) {
+            drawStepByStep(f, figure, f->pb1->Canvas(), false);
         } else {
-            RepaintEveryPrimitive host(f);
-            Drawing::StopRequested = false;
-            Drawing::StepDelay = 0;
-            f->Run([&] {
-                if (figure == Dragon)
-                    DragonStep(host, 100, 200, 500, 500, 17);
-                else if (figure == Triangle) {
-                    host.SetPenColor(0);
-                    SerpinskyStep(host, 0, 10, 10, 10, 320, 500, 569, 10);
-                } else {
-                    // The same eight levels one millisecond apart, each square repainted.
-                    f->KvadratButton->click();
-                    f->tmr1->stop();
-                    while (Drawing::HalfSize > 1) {
-                        QElapsedTimer tick;
-                        tick.start();
-                        while (tick.elapsed() < 1)
-                            Application->ProcessMessages();
-                        host.SetBrushColor(0xFFFFFF);
-                        host.SetPenColor(0);
-                        SquareStep(host);
-                    }
-                }
-            });
+            RepaintEveryPrimitive canvas(f->pb1);
+            drawStepByStep(f, figure, canvas, true);
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        settle(f);
-        Result& r = results[name];
+        handleEventsFor(60); // the last changes reach the screen
         r.seconds = seconds;
         r.cpuSeconds = cpuSeconds;
         r.flushes = f->pb1->flushCount() - flushesBefore;
@@ -146,57 +191,19 @@ void measure(benchmark::State& state, Figure figure, bool naive, const char* nam
     }
 }
 
-// The floor set by the pacing itself: the same number of passes of event dispatch with
-// nothing drawn.
-void dispatchOnly(benchmark::State& state, long passes, const char* name) {
-    for (auto _ : state) {
-        freshWindow();
-        QElapsedTimer clock;
-        clock.start();
-        const std::clock_t cpuStart = std::clock();
-        for (long i = 0; i < passes; ++i)
-            Application->ProcessMessages();
-        Result& r = results[name];
-        r.seconds = clock.nsecsElapsed() / 1e9;
-        r.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        state.SetIterationTime(r.seconds);
-    }
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(dispatchOnly, dragon17_steps, 131071L, "dragon depth 17 dispatch")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(dispatchOnly, triangle10_steps, 29524L, "triangle depth 10 dispatch")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, dragon17_ours, Dragon, false, "dragon depth 17")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, dragon17_repaint_each, Dragon, true, "dragon depth 17 naive")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, triangle10_ours, Triangle, false, "triangle depth 10")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, triangle10_repaint_each, Triangle, true, "triangle depth 10 naive")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, square300_ours, Square, false, "square size 300")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, square300_repaint_each, Square, true, "square size 300 naive")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+#define FIGURE_BENCHMARK(id, figure, way, name)                                                                        \
+    BENCHMARK_CAPTURE(measure, id, figure, way, name)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)
+
+FIGURE_BENCHMARK(dragon17_ours, Dragon, Ours, "dragon depth 17");
+FIGURE_BENCHMARK(dragon17_step_per_dispatch, Dragon, StepPerDispatch, "dragon depth 17 step per dispatch");
+FIGURE_BENCHMARK(dragon17_repaint_each, Dragon, RepaintEach, "dragon depth 17 naive");
+FIGURE_BENCHMARK(triangle10_ours, Triangle, Ours, "triangle depth 10");
+FIGURE_BENCHMARK(triangle10_step_per_dispatch, Triangle, StepPerDispatch, "triangle depth 10 step per dispatch");
+FIGURE_BENCHMARK(triangle10_repaint_each, Triangle, RepaintEach, "triangle depth 10 naive");
+FIGURE_BENCHMARK(square300_ours, Square, Ours, "square size 300");
+FIGURE_BENCHMARK(square300_repaint_each, Square, RepaintEach, "square size 300 naive");
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -209,19 +216,19 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::printf("\nplatform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-18s %8s %8s %8s %8s %10s %8s %10s %10s %8s %9s\n", "figure, top speed", "time s", "cpu s", "flushes",
-                "frames", "dispatch s", "disp cpu", "naive s", "naive cpu", "naive fl", "ratio");
+    std::printf("%-18s %8s %8s %8s %8s %8s %10s %10s %8s %10s %10s %8s\n", "figure, top speed", "time s", "cpu s",
+                "flushes", "tick ms", "turn ms", "per step s", "ratio", "naive s", "naive cpu", "naive fl", "ratio");
     for (const char* figure : {"dragon depth 17", "triangle depth 10", "square size 300"}) {
         const Result& ours = results[figure];
+        const Result& stepwise = results[std::string(figure) + " step per dispatch"];
         const Result& naive = results[std::string(figure) + " naive"];
-        const Result& dispatch = results[std::string(figure) + " dispatch"];
         if (ours.seconds == 0)
             continue;
-        // frames: how many 16 ms frames the drawing and the final flush span.
-        std::printf("%-18s %8.3f %8.3f %8d %8d %10.3f %8.3f %10.3f %10.3f %8d %8.1fx  rss +%ld KiB\n", figure,
-                    ours.seconds, ours.cpuSeconds, ours.flushes, int(ours.seconds * 1000 / 16) + 2, dispatch.seconds,
-                    dispatch.cpuSeconds, naive.seconds, naive.cpuSeconds, naive.flushes,
-                    naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0, ours.rssGrowthKiB);
+        std::printf("%-18s %8.3f %8.3f %8d %8.1f %8.1f %10.3f %9.1fx %8.3f %10.3f %8d %9.1fx  rss +%ld KiB\n", figure,
+                    ours.seconds, ours.cpuSeconds, ours.flushes, ours.longestTickUs / 1000.0,
+                    ours.longestTurnUs / 1000.0, stepwise.seconds, stepwise.seconds / ours.seconds, naive.seconds,
+                    naive.cpuSeconds, naive.flushes, naive.seconds > 0 ? naive.seconds / ours.seconds : 0.0,
+                    ours.rssGrowthKiB);
         if (naive.seconds > 0) // collected by bench_report
             std::printf("ratio: %s at top speed | %.3f s, %d flushes | repaint per primitive %.3f s | %.1f\n", figure,
                         ours.seconds, ours.flushes, naive.seconds, naive.seconds / ours.seconds);

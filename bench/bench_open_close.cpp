@@ -21,7 +21,7 @@ static void openAndCloseEverySection() {
     };
     for (Opener open : openers) {
         (GeneralFORM->*open)();
-        Application->ProcessMessages();
+        QCoreApplication::processEvents();
         for (QWidget* w : GeneralFORM->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isWindow())
                 w->hide();
@@ -41,6 +41,8 @@ static void drawDragon() {
         form->trckbr1->setValue(100);
         form->DragonButtonClick();
     });
+    while (TFractalForm::DrawingsUnderWay() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
+    dropStackingComplaints();
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int dragons = argc > 2 ? std::atoi(argv[2]) : 10;
     CreateWindows();

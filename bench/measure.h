@@ -2,6 +2,8 @@
 // tried one divisor at a time, the baseline of every prime computation.
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +26,16 @@ inline void printResidentBreakdown() {
     while (std::getline(status, line))
         if (line.rfind("RssAnon", 0) == 0 || line.rfind("RssFile", 0) == 0 || line.rfind("RssShmem", 0) == 0)
             std::printf("%s\n", line.c_str());
+}
+
+// The offscreen platform has no stacking order and says so at every raise of a window: a
+// program that opens windows by the thousand leaves that out of its output.
+inline void dropStackingComplaints() {
+    static QtMessageHandler shown = nullptr;
+    shown = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtWarningMsg || message != QLatin1String("This plugin does not support raise()"))
+            shown(type, context, message);
+    });
 }
 
 // The number of k in 1..v that divide v, trying every k: v divisions.

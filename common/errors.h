@@ -45,11 +45,6 @@ public:
     EInvalidOp() : EError(QStringLiteral("Invalid floating point operation")) {}
 };
 
-class EZeroDivide : public EError {
-public:
-    EZeroDivide() : EError(QStringLiteral("Floating point division by zero")) {}
-};
-
 class EOverflow : public EError {
 public:
     EOverflow() : EError(QStringLiteral("Floating point overflow")) {}

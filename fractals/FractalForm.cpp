@@ -6,14 +6,16 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThread>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 TFractalForm* FractalForm = nullptr;
 
@@ -54,60 +56,24 @@ QString writePng(const QImage& image, const QString& fileName) {
 
 TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; }
 
-// The pause after a step of the triangle or the dragon, then one pass of event dispatch.
-// A pause of 0 ms is no pause at all: the scheduler is not called. Once the program is
-// ending nothing more is dispatched, so the drawing unwinds at once.
-void pauseAfterStep() {
-    if (Application->Terminated())
-        return;
-    if (Drawing::StepDelay > 0)
-        QThread::msleep(static_cast<unsigned long>(Drawing::StepDelay));
-    Application->ProcessMessages();
-}
-
-// Counts a triangle or dragon drawing for as long as it is on the stack.
-class RunningDrawing {
-public:
-    RunningDrawing() { ++Drawing::RunningDrawings; }
-    ~RunningDrawing() { --Drawing::RunningDrawings; }
-    RunningDrawing(const RunningDrawing&) = delete;
-    RunningDrawing& operator=(const RunningDrawing&) = delete;
+// A triangle or dragon drawing under way: the open calls of its recursion, and the window
+// whose StepTimer carries it on. The dragon draws on that window in the colour of its clrbx1;
+// the triangle draws on whichever window is current at each step, with that paint box's pen.
+struct TDrawing {
+    TFractalForm* owner;
+    std::variant<TSerpinskyRun, TDragonRun> figure;
+    QString description;
 };
 
-// A press that would nest one drawing too many does nothing at all.
-bool nestedTooDeep() { return Drawing::RunningDrawings >= Drawing::MostNestedDrawings; }
+// Newest last. Only the newest grows; the one below it goes on once it has ended, as if each
+// OK press had drawn its whole figure inside a pause of the drawing before it.
+std::vector<TDrawing> drawings;
 
-// The triangle paints on the current fractal window, whichever instance that is by now.
-class CurrentWindowHost : public TDrawingHost {
-public:
-    TCanvas& Canvas() override { return FractalForm->FigureCanvas(); }
-    TColor CurveColor() override { return colorOf(FractalForm->clrbx1); }
-    void Pause() override { pauseAfterStep(); }
-    bool Abandoned() override { return Application->Terminated(); }
-};
-
-// The dragon paints on the window whose button started it, in that window's chosen colour.
-class OwnWindowHost : public TDrawingHost {
-public:
-    explicit OwnWindowHost(TFractalForm* form) : m_form(form) {}
-    TCanvas& Canvas() override { return m_form->FigureCanvas(); }
-    TColor CurveColor() override { return colorOf(m_form->clrbx1); }
-    void Pause() override { pauseAfterStep(); }
-    bool Abandoned() override { return Application->Terminated(); }
-
-private:
-    TFractalForm* m_form;
-};
+// At top speed a tick takes steps for up to this long before the event loop handles what
+// waits meanwhile: a pupil cannot tell, and the figure appears as fast as the surface takes it.
+constexpr qint64 TopSpeedTurnNs = 2'000'000;
 
 } // namespace
-
-void TFractalForm::BoxCanvas::SetPenColor(TColor color) { m_box->Canvas().SetPenColor(color); }
-void TFractalForm::BoxCanvas::SetBrushColor(TColor color) { m_box->Canvas().SetBrushColor(color); }
-void TFractalForm::BoxCanvas::MoveTo(std::int64_t x, std::int64_t y) { m_box->Canvas().MoveTo(x, y); }
-void TFractalForm::BoxCanvas::LineTo(std::int64_t x, std::int64_t y) { m_box->Canvas().LineTo(x, y); }
-void TFractalForm::BoxCanvas::Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-    m_box->Canvas().Rectangle(l, t, r, b);
-}
 
 TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCenter) {
     setWindowFlag(Qt::WindowMinimizeButtonHint); // the one window with a button in its caption bar
@@ -130,6 +96,11 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     tmr1->setObjectName(QStringLiteral("tmr1"));
     Bind(tmr1, &QTimer::timeout, &TFractalForm::Draw);
     tmr1->start(1000);
+    StepTimer = new QTimer(this);
+    StepTimer->setObjectName(QStringLiteral("StepTimer"));
+    StepTimer->setSingleShot(true);
+    StepTimer->setTimerType(Qt::PreciseTimer); // the pause is the slider's, to the millisecond
+    Bind(StepTimer, &QTimer::timeout, &TFractalForm::DrawSteps);
     pb1->setAccessibleDescription(tr(BlankSurface));
     // Each figure's hint, for a reader who meets its radio button.
     rb1->setAccessibleDescription(Label3->text());
@@ -138,11 +109,32 @@ TFractalForm::TFractalForm(QWidget* parent) : TForm(parent, Placement::ScreenCen
     setupDrawingActions();
 }
 
+TFractalForm::~TFractalForm() {
+    // Only at the program's end does a window go while a drawing of it is under way.
+    const bool newest = !drawings.empty() && drawings.back().owner == this;
+    std::erase_if(drawings, [this](const TDrawing& drawing) { return drawing.owner == this; });
+    if (newest && !drawings.empty())
+        drawings.back().owner->StepTimer->start(0);
+}
+
+int TFractalForm::DrawingsUnderWay() { return static_cast<int>(drawings.size()); }
+
+bool TFractalForm::ownsDrawing() const {
+    return std::any_of(drawings.begin(), drawings.end(), [this](const TDrawing& d) { return d.owner == this; });
+}
+
+void TFractalForm::Release() {
+    if (!ownsDrawing())
+        return TForm::Release();
+    hide();
+    m_released = true;
+}
+
 void TFractalForm::bindMode(QRadioButton* radio, void (TFractalForm::*handler)()) {
     // A radio button acts when it becomes checked: clicked, chosen with the arrow keys, or
     // toggled by assistive technology. Checking the checked one again changes nothing.
-    Bind(radio, &QRadioButton::toggled, [this, radio, handler] {
-        if (radio->isChecked())
+    Bind(radio, &QRadioButton::toggled, [this, handler](bool checked) {
+        if (checked)
             (this->*handler)();
     });
 }
@@ -150,8 +142,8 @@ void TFractalForm::bindMode(QRadioButton* radio, void (TFractalForm::*handler)()
 void TFractalForm::drawingStarted(const QString& figure) { pb1->setAccessibleDescription(figure + tr(BeingDrawn)); }
 
 void TFractalForm::drawingFinished(const QString& figure) {
-    // A stopped drawing is not finished, and a drawing that another one started inside it has
-    // taken over the surface's description.
+    // A stopped drawing is not finished, and a drawing started during it has taken over the
+    // surface's description.
     if (!Drawing::StopRequested && pb1->accessibleDescription() == figure + tr(BeingDrawn)) {
         pb1->setAccessibleDescription(figure + tr(Finished));
         Announce(pb1, pb1->accessibleDescription()); // heard wherever the focus is
@@ -171,10 +163,7 @@ void TFractalForm::setupDrawingActions() {
     Bind(SaveDrawing, &QAction::triggered, &TFractalForm::SaveDrawingClick);
     Bind(CopyDrawing, &QAction::triggered, &TFractalForm::CopyDrawingClick);
     pb1->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Through Run: the menu is a nested event loop, and this window must outlive it even if
-    // the main menu replaces it meanwhile.
-    connect(pb1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { Run([&] { pb1ContextPopup(pos); }); });
+    Bind(pb1, &QWidget::customContextMenuRequested, &TFractalForm::pb1ContextPopup);
 }
 
 void TFractalForm::switchMode(Mode mode) {
@@ -253,9 +242,9 @@ void TFractalForm::Draw() {
     if (Drawing::StopRequested)
         return;
     if (Drawing::HalfSize > 1) {
-        m_canvas.SetBrushColor(colorOf(clrbx2));
-        m_canvas.SetPenColor(colorOf(clrbx1));
-        SquareStep(m_canvas);
+        pb1->Canvas().SetBrushColor(colorOf(clrbx2));
+        pb1->Canvas().SetPenColor(colorOf(clrbx1));
+        SquareStep(pb1->Canvas());
     }
     if (Drawing::HalfSize <= 1) {
         tmr1->stop();
@@ -265,11 +254,9 @@ void TFractalForm::Draw() {
 }
 
 void TFractalForm::SerpinskyButtonClick() {
-    if (nestedTooDeep())
-        return;
     Drawing::StepDelay = 100 - trckbr1->value();
     Drawing::StopRequested = false;
-    m_canvas.SetPenColor(colorOf(clrbx1));
+    pb1->Canvas().SetPenColor(colorOf(clrbx1));
     Drawing::TriangleCorners = {{10, 10}, {320, 500}, {569, 10}};
     std::int32_t depth;
     if (!readField(edt4, depth))
@@ -280,21 +267,15 @@ void TFractalForm::SerpinskyButtonClick() {
     if (depth > 10)
         return reject(edt4, TooLong);
 
-    // The drawing keeps the depth it started with: a press nested inside it may store
-    // another TriangleDepth, and the running drawing must still reach its own leaves.
-    //: What a screen reader says of the drawing surface: %1 is the typed number of repetitions.
-    const QString figure = tr("Треугольник Серпинского: степень числа повторений %1").arg(depth);
-    drawingStarted(figure);
-    CurrentWindowHost host;
+    // The drawing keeps the depth it started with: a press during it may store another
+    // TriangleDepth, and the running drawing must still reach its own leaves.
     const Drawing::TTriangleCorners c = Drawing::TriangleCorners;
-    const RunningDrawing running;
-    SerpinskyStep(host, 0, depth, c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y);
-    drawingFinished(figure);
+    startDrawing(TSerpinskyRun(depth, c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y),
+                 //: What a screen reader says of the drawing surface: %1 is the typed number of repetitions.
+                 tr("Треугольник Серпинского: степень числа повторений %1").arg(depth));
 }
 
 void TFractalForm::DragonButtonClick() {
-    if (nestedTooDeep())
-        return;
     Drawing::StepDelay = 100 - trckbr1->value();
     Drawing::StopRequested = false;
     std::int32_t x2, y2, k;
@@ -304,18 +285,61 @@ void TFractalForm::DragonButtonClick() {
         return reject(edt3, TooSmall);
     if (k > 17)
         return reject(edt3, TooLong);
-    const RunningDrawing running;
-    //: What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the detail.
-    const QString figure =
-        tr("Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3").arg(x2).arg(y2).arg(k);
-    drawingStarted(figure);
     Paint(100, 200, x2, y2, k);
-    drawingFinished(figure);
 }
 
 void TFractalForm::Paint(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t k) {
-    OwnWindowHost host(this);
-    DragonStep(host, x1, y1, x2, y2, k);
+    startDrawing(
+        TDragonRun(x1, y1, x2, y2, k),
+        //: What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the detail.
+        tr("Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3").arg(x2).arg(y2).arg(k));
+}
+
+void TFractalForm::startDrawing(std::variant<TSerpinskyRun, TDragonRun> figure, const QString& description) {
+    drawingStarted(description);
+    drawings.push_back({this, std::move(figure), description});
+    drawSteps(true); // the first step at once, the others at the chosen pace
+}
+
+void TFractalForm::DrawSteps() {
+    if (drawings.empty() || drawings.back().owner != this)
+        return; // the newest drawing is another window's, whose timer carries it on
+    if (Application->Terminated()) {
+        drawings.clear(); // the program is ending: nothing more is drawn
+        return;
+    }
+    drawSteps(false);
+}
+
+// One step of the newest drawing, then the pause after it; at top speed, unless only the
+// first step is due, as many steps as fit in a short turn. Between two ticks every other event
+// of the program is handled.
+void TFractalForm::drawSteps(bool firstOnly) {
+    TDrawing& drawing = drawings.back();
+    // Nothing can choose another colour, or replace the current window, before the next pause.
+    const TColor pen = colorOf(clrbx1);
+    TCanvas& current = FractalForm->pb1->Canvas();
+    QElapsedTimer turn;
+    turn.start();
+    bool pauseDue;
+    do {
+        if (auto* dragon = std::get_if<TDragonRun>(&drawing.figure))
+            pauseDue = DragonStep(*dragon, pb1->Canvas(), pen);
+        else
+            pauseDue = SerpinskyStep(std::get<TSerpinskyRun>(drawing.figure), current);
+    } while (pauseDue && !firstOnly && Drawing::StepDelay <= 0 && turn.nsecsElapsed() < TopSpeedTurnNs);
+    if (pauseDue) {
+        StepTimer->start(std::max(0, Drawing::StepDelay));
+        return;
+    }
+    const QString description = drawing.description;
+    drawings.pop_back();
+    drawingFinished(description);
+    // The drawing below was in a pause, which the one just ended has filled.
+    if (!drawings.empty())
+        drawings.back().owner->StepTimer->start(0);
+    if (m_released && !ownsDrawing())
+        TForm::Release();
 }
 
 void TFractalForm::CleanerClick() {

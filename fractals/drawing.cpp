@@ -15,7 +15,6 @@ std::int32_t ParentIndex = 0;
 std::int32_t CornerCycle = 0;
 TTriangleCorners TriangleCorners = {};
 std::int32_t TriangleDepth = 0;
-int RunningDrawings = 0;
 
 void Reset() {
     StopRequested = false;

@@ -83,40 +83,89 @@ void TriangleSide(TCanvas& canvas, double xa, double ya, double xb, double yb) {
     canvas.LineTo(rounded(xb), rounded(yb));
 }
 
-void SerpinskyStep(TDrawingHost& host, std::int32_t depth, std::int32_t lastDepth, double xA, double yA, double xB,
-                   double yB, double xC, double yC) {
-    if (StopRequested || host.Abandoned())
-        return;
-    ++depth;
-    if (depth >= lastDepth) {
-        TriangleSide(host.Canvas(), xA, yA, xB, yB);
-        TriangleSide(host.Canvas(), xB, yB, xC, yC);
-        TriangleSide(host.Canvas(), xC, yC, xA, yA);
-    } else {
-        const double xAB = std::nearbyint((xA + xB) / 2), yAB = std::nearbyint((yA + yB) / 2);
-        const double xBC = std::nearbyint((xB + xC) / 2), yBC = std::nearbyint((yB + yC) / 2);
-        const double xCA = std::nearbyint((xC + xA) / 2), yCA = std::nearbyint((yC + yA) / 2);
-        SerpinskyStep(host, depth, lastDepth, xA, yA, xAB, yAB, xCA, yCA);
-        SerpinskyStep(host, depth, lastDepth, xAB, yAB, xB, yB, xBC, yBC);
-        SerpinskyStep(host, depth, lastDepth, xCA, yCA, xBC, yBC, xC, yC);
-    }
-    host.Pause();
+TSerpinskyRun::TSerpinskyRun(std::int32_t lastDepth, double xA, double yA, double xB, double yB, double xC, double yC)
+    : m_lastDepth(lastDepth) {
+    m_calls.reserve(static_cast<std::size_t>(std::max(lastDepth, 1)));
+    m_calls.push_back({0, xA, yA, xB, yB, xC, yC, -1});
 }
 
-void DragonStep(TDrawingHost& host, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                std::int32_t k) {
-    if (StopRequested || host.Abandoned())
-        return;
-    TCanvas& canvas = host.Canvas();
-    canvas.SetPenColor(host.CurveColor());
-    if (k <= 0) {
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
-        return;
+bool SerpinskyStep(TSerpinskyRun& run, TCanvas& canvas) {
+    std::vector<TSerpinskyRun::Call>& calls = run.m_calls;
+    while (!calls.empty()) {
+        TSerpinskyRun::Call& c = calls.back(); // the innermost open call goes on where it stopped
+        if (c.partsCalled < 0) {
+            if (StopRequested) {
+                calls.pop_back();
+                continue;
+            }
+            ++c.depth;
+            if (c.depth >= run.m_lastDepth) {
+                TriangleSide(canvas, c.xA, c.yA, c.xB, c.yB);
+                TriangleSide(canvas, c.xB, c.yB, c.xC, c.yC);
+                TriangleSide(canvas, c.xC, c.yC, c.xA, c.yA);
+                calls.pop_back();
+                return true;
+            }
+            c.partsCalled = 0;
+        }
+        if (c.partsCalled == 3) { // the call returns, with its pause
+            calls.pop_back();
+            return true;
+        }
+        const double xAB = std::nearbyint((c.xA + c.xB) / 2), yAB = std::nearbyint((c.yA + c.yB) / 2);
+        const double xBC = std::nearbyint((c.xB + c.xC) / 2), yBC = std::nearbyint((c.yB + c.yC) / 2);
+        const double xCA = std::nearbyint((c.xC + c.xA) / 2), yCA = std::nearbyint((c.yC + c.yA) / 2);
+        TSerpinskyRun::Call part;
+        switch (c.partsCalled) {
+        case 0:
+            part = {c.depth, c.xA, c.yA, xAB, yAB, xCA, yCA, -1};
+            break;
+        case 1:
+            part = {c.depth, xAB, yAB, c.xB, c.yB, xBC, yBC, -1};
+            break;
+        default:
+            part = {c.depth, xCA, yCA, xBC, yBC, c.xC, c.yC, -1};
+            break;
+        }
+        ++c.partsCalled;
+        calls.push_back(part);
     }
-    const std::int64_t x = (x1 + x2) / 2 + (y2 - y1) / 2;
-    const std::int64_t y = (y1 + y2) / 2 - (x2 - x1) / 2;
-    DragonStep(host, x2, y2, x, y, k - 1);
-    DragonStep(host, x1, y1, x, y, k - 1);
-    host.Pause();
+    return false;
+}
+
+TDragonRun::TDragonRun(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int32_t k) {
+    m_calls.reserve(static_cast<std::size_t>(std::max(k, 0)) + 1);
+    m_calls.push_back({x1, y1, x2, y2, k, -1});
+}
+
+bool DragonStep(TDragonRun& run, TCanvas& canvas, TColor pen) {
+    std::vector<TDragonRun::Call>& calls = run.m_calls;
+    while (!calls.empty()) {
+        TDragonRun::Call& c = calls.back(); // the innermost open call goes on where it stopped
+        if (c.halvesCalled < 0) {
+            if (StopRequested) {
+                calls.pop_back();
+                continue;
+            }
+            canvas.SetPenColor(pen);
+            if (c.k <= 0) {
+                canvas.MoveTo(c.x1, c.y1);
+                canvas.LineTo(c.x2, c.y2);
+                calls.pop_back();
+                continue;
+            }
+            c.halvesCalled = 0;
+        }
+        if (c.halvesCalled == 2) { // the call returns, with its pause
+            calls.pop_back();
+            return true;
+        }
+        const std::int64_t x = (c.x1 + c.x2) / 2 + (c.y2 - c.y1) / 2;
+        const std::int64_t y = (c.y1 + c.y2) / 2 - (c.x2 - c.x1) / 2;
+        const TDragonRun::Call half = c.halvesCalled == 0 ? TDragonRun::Call{c.x2, c.y2, x, y, c.k - 1, -1}
+                                                          : TDragonRun::Call{c.x1, c.y1, x, y, c.k - 1, -1};
+        ++c.halvesCalled;
+        calls.push_back(half);
+    }
+    return false;
 }

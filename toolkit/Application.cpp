@@ -7,7 +7,6 @@
 #include "toolkit/Language.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmapCache>
@@ -16,7 +15,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <fontconfig/fontconfig.h>
-#include <qpa/qplatformfontdatabase.h>
 #include <thread>
 
 TApplication* Application = nullptr;
@@ -27,14 +25,16 @@ namespace {
 
 std::thread fontConfigurationReader;
 
-// The designed families are names of the installed Liberation Sans, a metric-compatible free
-// family. As names of that family they are found at once; as substitutes each would first be
-// looked for in vain, and Qt would ask fontconfig for every script's fallbacks of both names
-// before the first glyph is drawn (a third of the main menu's building).
-void nameDesignedFamilies() {
-    QFontDatabase::families(); // the names belong to a family that must be known by then
+// The designed families are drawn with the installed Liberation Sans, a metric-compatible free
+// family. The windows name it themselves (the build compiles their designs so), because a
+// lookup of a family that is not installed fails first and makes Qt ask fontconfig for every
+// script's fallbacks of the name (a third of the main menu's building). A font made with a
+// designed name anywhere else still gets Liberation Sans, after that failed lookup.
+const QString InstalledFamily = QStringLiteral("Liberation Sans");
+
+void substituteDesignedFamilies() {
     for (const char* designed : {"MS Sans Serif", "Tahoma"})
-        QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Sans"), QLatin1String(designed));
+        QFont::insertSubstitution(QLatin1String(designed), InstalledFamily);
 }
 
 // Fusion, except inside a group box: Fusion draws the frame from a picture whose inside is a
@@ -138,8 +138,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(Title());
     keepNoSettings();
     InstallAccessibility();
-    nameDesignedFamilies();
-    QFont base(QStringLiteral("MS Sans Serif"));
+    substituteDesignedFamilies();
+    QFont base(InstalledFamily);
     base.setPixelSize(11);
     setFont(base);
 }
@@ -183,8 +183,6 @@ int TApplication::Run() {
         m_mainForm->Show();
     return exec();
 }
-
-void TApplication::ProcessMessages() { processEvents(QEventLoop::AllEvents); }
 
 void TApplication::Terminate() {
     m_terminated = true;

@@ -1,5 +1,4 @@
-// The application object: title, ownership of every window, the open-section protocol,
-// one pass of event dispatch, and termination.
+// The application object: title, ownership of every window, and termination.
 #pragma once
 
 #include <QApplication>
@@ -37,10 +36,6 @@ public:
     // Shows the main window and runs the event loop until Terminate.
     int Run();
 
-    // Dispatches every pending event once, for handlers that keep working while the
-    // program stays responsive.
-    void ProcessMessages();
-
     // Ends the event loop once the running handlers return; every window disappears at once.
     void Terminate();
     bool Terminated() const { return m_terminated; }
@@ -62,7 +57,3 @@ extern TApplication* Application;
 // to the display, instead of at its first use of a font; it takes about as long as building
 // the main menu. Called once, before TApplication is constructed.
 void StartReadingFontConfiguration();
-
-// Closes the current instance of W, creates a fresh one from its design, makes it current
-// and shows it. The old instance is released once none of its handlers is running.
-template <class W> void OpenSection(W*& current);

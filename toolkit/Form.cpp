@@ -44,15 +44,9 @@ QWidget* DialogOwner() {
     return handler && handler->isVisible() ? handler : QApplication::activeWindow();
 }
 
-TForm::HandlerScope::HandlerScope(TForm* form) : m_form(form), m_outer(s_handlerWindow) {
-    ++form->m_running;
-    s_handlerWindow = form;
-}
+TForm::HandlerScope::HandlerScope(TForm* form) : m_outer(s_handlerWindow) { s_handlerWindow = form; }
 
-TForm::HandlerScope::~HandlerScope() {
-    s_handlerWindow = m_outer;
-    m_form->leave();
-}
+TForm::HandlerScope::~HandlerScope() { s_handlerWindow = m_outer; }
 
 // Every window, the main menu too, is an ordinary top-level window: a caption bar with no
 // buttons (the window closes by its own button), a fixed size, modeless.
@@ -150,8 +144,7 @@ void TForm::Show() {
         m_placed = true;
     }
     show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it has no stacking order
-        raise();
+    raise();
     activateWindow();
     // The style marks the focused control only once the keyboard has moved the focus in the
     // window (showing the window forgets that); a pupil working with the keyboard alone must
@@ -292,14 +285,11 @@ void TForm::focusFirstControl() {
 
 void TForm::Release() {
     hide();
-    m_released = true;
-    if (m_running == 0)
-        deleteLater();
-}
-
-void TForm::leave() {
-    // A window replaced while one of its handlers ran (a drawing that dispatches events)
-    // is destroyed only now that the last of them has returned.
-    if (--m_running == 0 && m_released)
+    // Qt carries out a deleteLater once control is back in the event loop that was running
+    // when it was called, so after every handler on the stack has returned. Inside the loop of
+    // a modal box or of a menu, a handler of this very window may be waiting below for the
+    // box to close (an accessibility action can still press the main menu's buttons): the
+    // window is then kept, hidden, until the program ends.
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
         deleteLater();
 }

@@ -24,8 +24,8 @@ public:
     // Makes the window visible and brings it to the front; returns at once.
     void Show();
 
-    // Runs a handler: counts it as running on this window and reports any error it throws
-    // by the default error report. Every entry from Qt into a window's code goes through here.
+    // Runs a handler and reports any error it throws by the default error report. Every
+    // entry from Qt into a window's code goes through here.
     template <class F> void Run(F&& handler) {
         const HandlerScope scope(this);
         try {
@@ -35,20 +35,27 @@ public:
         }
     }
 
-    // Connects a signal to a handler of this window through Run.
-    template <class Sender, class Signal, class Form>
-    void Bind(Sender* sender, Signal signal, void (Form::*handler)()) {
+    // Connects a signal to a handler of this window through Run. The handler takes the
+    // signal's first arguments, as many as it declares (none, for most).
+    template <class Sender, class Signal, class Form, class... Args>
+    void Bind(Sender* sender, Signal signal, void (Form::*handler)(Args...)) {
         static_assert(std::is_base_of_v<TForm, Form>);
         Form* form = static_cast<Form*>(this);
-        QObject::connect(sender, signal, this, [form, handler] { form->Run([&] { (form->*handler)(); }); });
+        QObject::connect(sender, signal, this,
+                         [form, handler](Args... args) { form->Run([&] { (form->*handler)(args...); }); });
     }
     template <class Sender, class Signal, class F> void Bind(Sender* sender, Signal signal, F handler) {
-        QObject::connect(sender, signal, this, [this, handler] { Run(handler); });
+        QObject::connect(sender, signal, this, [this, handler](const auto&... args) {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                Run([&] { handler(args...); });
+            else
+                Run(handler);
+        });
     }
 
-    // A replaced instance: hidden for good, destroyed as soon as no handler of it runs.
-    void Release();
-    bool isRunningHandler() const { return m_running > 0; }
+    // A replaced instance: hidden for good, and destroyed once control is back in the event
+    // loop (see Form.cpp).
+    virtual void Release();
 
 protected:
     explicit TForm(QWidget* parent, Placement placement = Placement::ScreenCenter);
@@ -68,8 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // While a handler of the window runs: counts it, and makes the window the owner of the
-    // message boxes it raises.
+    // While a handler of the window runs, the window owns the message boxes it raises.
     class HandlerScope {
     public:
         explicit HandlerScope(TForm* form);
@@ -78,12 +84,10 @@ private:
         HandlerScope& operator=(const HandlerScope&) = delete;
 
     private:
-        TForm* m_form;
         TForm* m_outer;
     };
     friend TForm* HandlerWindow();
 
-    void leave();
     void place();
     void focusFirstControl();
     // The part of the screen that the window's client area may take: the free area less the
@@ -95,8 +99,6 @@ private:
 
     Placement m_placement;
     bool m_placed = false;
-    bool m_released = false;
-    int m_running = 0;
     QWidget* m_activeControl = nullptr;
     QSize m_fixedSize;               // the size the window keeps
     QScrollArea* m_scroll = nullptr; // only on a screen too small for the design
@@ -117,6 +119,8 @@ QWidget* DialogOwner();
 // are half the free space, rounded down.
 QPoint CentredOrigin(const QRect& available, const QSize& size);
 
+// Closes the current instance of W, creates a fresh one from its design, makes it current
+// and shows it; the old instance is released.
 template <class W> void OpenSection(W*& current) {
     W* previous = current;
     if (previous)

@@ -70,7 +70,7 @@ void TPaintBox::flush() {
     m_sinceFlush.restart();
 }
 
-qint64 TPaintCanvas::scaled(qint64 v) const {
+qint64 TPaintBox::BoxCanvas::scaled(qint64 v) const {
     const qreal ratio = m_box->m_ratio;
     if (ratio == 1)
         return v;
@@ -80,7 +80,7 @@ qint64 TPaintCanvas::scaled(qint64 v) const {
     return std::llround(std::clamp(static_cast<double>(v) * ratio, -Far, Far));
 }
 
-void TPaintCanvas::LineTo(qint64 x, qint64 y) {
+void TPaintBox::BoxCanvas::LineTo(std::int64_t x, std::int64_t y) {
     line(scaled(m_x), scaled(m_y), scaled(x), scaled(y));
     m_x = x;
     m_y = y;
@@ -89,7 +89,7 @@ void TPaintCanvas::LineTo(qint64 x, qint64 y) {
 // Each pixel of the line is computed from its index along the major axis, so only the
 // indices that fall on the surface are visited: a line from far away costs no more than
 // one across the surface, and its visible part has exactly the pixels of the whole line.
-void TPaintCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
+void TPaintBox::BoxCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
     QImage& image = m_box->m_image;
     const qint64 w = image.width(), h = image.height();
     const qint64 dx = x1 - x0, dy = y1 - y0;
@@ -140,7 +140,7 @@ void TPaintCanvas::line(qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
         m_box->changed(QRect(QPoint(minX, minY), QPoint(maxX, maxY)));
 }
 
-void TPaintCanvas::Rectangle(qint64 left, qint64 top, qint64 right, qint64 bottom) {
+void TPaintBox::BoxCanvas::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
     QImage& image = m_box->m_image;
     const qint64 w = image.width(), h = image.height();
     if (right - left < 1 || bottom - top < 1)

@@ -8,6 +8,8 @@
 // screen pixel wide and sharp instead of being blown up from a low-resolution picture.
 #pragma once
 
+#include "common/canvas.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
@@ -15,44 +17,14 @@
 #include <QTimer>
 #include <QWidget>
 
-class TPaintBox;
-
-class TPaintCanvas {
-public:
-    void SetPenColor(QRgb color) { m_pen = color | 0xFF000000u; }
-    void SetBrushColor(QRgb color) { m_brush = color | 0xFF000000u; }
-    QRgb PenColor() const { return m_pen & 0xFFFFFF; }
-    QRgb BrushColor() const { return m_brush & 0xFFFFFF; }
-    void MoveTo(qint64 x, qint64 y) {
-        m_x = x;
-        m_y = y;
-    }
-    // A solid line one screen pixel wide to (x, y); the end point is not drawn. Any
-    // coordinates, however far off the surface, are clipped without wrapping round.
-    void LineTo(qint64 x, qint64 y);
-    // Outline one screen pixel wide in the pen colour, inside in the brush colour; covers
-    // left..right-1 and top..bottom-1.
-    void Rectangle(qint64 left, qint64 top, qint64 right, qint64 bottom);
-
-private:
-    friend class TPaintBox;
-    explicit TPaintCanvas(TPaintBox* box) : m_box(box) {}
-    // Logical coordinate to the image's pixels.
-    qint64 scaled(qint64 v) const;
-    void line(qint64 x0, qint64 y0, qint64 x1, qint64 y1);
-
-    TPaintBox* m_box;
-    QRgb m_pen = 0xFF000000u;
-    QRgb m_brush = 0xFFFFFFFFu;
-    qint64 m_x = 0, m_y = 0;
-};
-
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    TPaintCanvas& Canvas() { return m_canvas; }
+    // Lines are one screen pixel wide; any coordinates, however far off the surface, are
+    // clipped without wrapping round.
+    TCanvas& Canvas() { return m_canvas; }
     // Wipes the drawing to white and shows it at once.
     void Clear();
 
@@ -66,14 +38,36 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class TPaintCanvas;
+    class BoxCanvas final : public TCanvas {
+    public:
+        explicit BoxCanvas(TPaintBox* box) : m_box(box) {}
+        void SetPenColor(TColor color) override { m_pen = color | 0xFF000000u; }
+        void SetBrushColor(TColor color) override { m_brush = color | 0xFF000000u; }
+        void MoveTo(std::int64_t x, std::int64_t y) override {
+            m_x = x;
+            m_y = y;
+        }
+        void LineTo(std::int64_t x, std::int64_t y) override;
+        void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) override;
+
+    private:
+        // Logical coordinate to the image's pixels.
+        qint64 scaled(qint64 v) const;
+        void line(qint64 x0, qint64 y0, qint64 x1, qint64 y1);
+
+        TPaintBox* m_box;
+        QRgb m_pen = 0xFF000000u;
+        QRgb m_brush = 0xFFFFFFFFu;
+        qint64 m_x = 0, m_y = 0;
+    };
+
     // Marks a changed area of the image; the screen follows within one frame.
     void changed(const QRect& pixels);
     void flush();
     // Makes the image match the control's size and the screen's pixel ratio, keeping the drawing.
     void fitImage();
 
-    TPaintCanvas m_canvas{this};
+    BoxCanvas m_canvas{this};
     QImage m_image;
     qreal m_ratio = 1;
     QRect m_dirty;

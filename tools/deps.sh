@@ -2,8 +2,8 @@
 # Installs the Debian packages that are missing; does nothing when all are there.
 # Usage: tools/deps.sh run|test
 set -euo pipefail
-packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools libfontconfig-dev
-  libxcb1-dev fonts-liberation2 qt6-translations-l10n)
+packages=(g++ cmake make ccache qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libfontconfig-dev libxcb1-dev
+  fonts-liberation2 qt6-translations-l10n)
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format xvfb xauth xdotool xclip x11-utils libbenchmark-dev clang libclang-rt-14-dev imagemagick
     dbus at-spi2-core python3-pyatspi lintian desktop-file-utils appstream dpkg-dev file locales

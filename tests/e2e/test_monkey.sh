@@ -402,6 +402,21 @@ lesson_stage() {
 
 on_top() { [ "$(stacking_order | tail -n1)" = "$1" ]; }
 
+# The lesson's stage once two readings a moment apart agree: on a loaded machine a message box
+# just closed may still show on the screen's picture until the window manager and the program
+# have drawn what lay under it.
+settled_stage() {
+    local w=$1 seen again
+    seen=$(lesson_stage "$w")
+    for _ in $(seq 10); do
+        sleep 0.3
+        again=$(lesson_stage "$w")
+        [ "$again" = "$seen" ] && break
+        seen=$again
+    done
+    echo "$seen"
+}
+
 # Waits until the lesson shows stage N, with no message box in the way.
 expect_stage() {
     local w=$1 n=$2 seen=""
@@ -442,7 +457,7 @@ work_lesson() {
             answer_boxes
             window_of lesson || return
             w=$W
-            stage=$(lesson_stage "$w")
+            stage=$(settled_stage "$w")
             lesson_answer "$w" "$stage"
         done
         ;;

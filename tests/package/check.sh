@@ -24,6 +24,13 @@ depends=$(dpkg-deb -f "$deb" Depends | sed 's/ ([^)]*)//g; s/, /\n/g')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 fonts-liberation2 qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
+# Public libraries only, each from a lowest version on, so that the package installs on later
+# releases too; Qt's private ABI (qt6-base-abi) exists in exactly one version.
+from_version='^lib[^ ]+ \(>= [^)]+\)$'
+while read -r dependency; do
+    [[ $dependency == fonts-* || $dependency =~ $from_version ]] ||
+        fail "Depends holds $dependency, not a library from a lowest version on"
+done < <(dpkg-deb -f "$deb" Depends | sed 's/, /\n/g')
 
 # Every tag lintian shows, informational ones included; errors and warnings fail.
 echo "lintian:"

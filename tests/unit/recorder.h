@@ -1,5 +1,6 @@
-// Test doubles: a canvas and a host that record what a figure does instead of painting it, so that the
-// figures can be checked primitive by primitive without a window.
+// Test doubles: a canvas that records what a figure does instead of painting it, so that the
+// figures can be checked primitive by primitive without a window, and a loop that draws a
+// run to its end as the window does, pause after pause.
 #pragma once
 
 #include "fractals/figures.h"
@@ -40,22 +41,14 @@ private:
     std::int64_t m_x = 0, m_y = 0;
 };
 
-// Records on one canvas; counts pauses and can act at a given pause, as a handler
-// dispatched inside the drawing would.
-class TRecordingHost : public TDrawingHost {
-public:
-    TRecordingCanvas canvas;
-    TColor curveColor = 0;
+// Advances a run (step() gives true when a pause is due) until it has ended, and gives the
+// number of pauses. onPause runs in each pause, as a handler dispatched there would.
+template <class Step> long DrawToEnd(Step step, const std::function<void(long pause)>& onPause = {}) {
     long pauses = 0;
-    bool abandoned = false;
-    std::function<void(long pause)> onPause; // called after counting each pause
-
-    TCanvas& Canvas() override { return canvas; }
-    TColor CurveColor() override { return curveColor; }
-    void Pause() override {
+    while (step()) {
         ++pauses;
         if (onPause)
             onPause(pauses);
     }
-    bool Abandoned() override { return abandoned; }
-};
+    return pauses;
+}

@@ -88,6 +88,19 @@ std::vector<Prim> triangleModel(int depth) {
     return sides;
 }
 
+// The window's triangle (corners A (10, 10), B (320, 500), C (569, 10)) drawn to its end down
+// to lastDepth; gives the number of pauses.
+long drawTriangle(TRecordingCanvas& canvas, int lastDepth, const std::function<void(long)>& onPause = {}) {
+    TSerpinskyRun run(lastDepth, 10, 10, 320, 500, 569, 10);
+    return DrawToEnd([&] { return SerpinskyStep(run, canvas); }, onPause);
+}
+
+// The window's dragon (from (100, 200)) drawn to its end in black; gives the number of pauses.
+long drawDragon(TRecordingCanvas& canvas, I64 x2, I64 y2, int k, const std::function<void(long)>& onPause = {}) {
+    TDragonRun run(100, 200, x2, y2, k);
+    return DrawToEnd([&] { return DragonStep(run, canvas, 0x000000); }, onPause);
+}
+
 I64 halfTowardZero(__int128 v) { return static_cast<I64>(v >= 0 ? v / 2 : -((-v) / 2)); }
 
 // The segments of the dragon, each found by walking down from the whole curve along the
@@ -133,8 +146,8 @@ private slots:
     void dragonAgainstModel_data();
     void dragonAgainstModel();
     void dragonTakesColourAtEveryStep();
-    void stopAndAbandon_data();
-    void stopAndAbandon();
+    void stopped_data();
+    void stopped();
 };
 
 void TestFractalFigures::squareWorkedExample() {
@@ -248,20 +261,21 @@ void TestFractalFigures::squareNearIntegerLimits() {
 }
 
 void TestFractalFigures::triangleWorkedExamples() {
-    TRecordingHost host;
-    SerpinskyStep(host, 0, 1, 10, 10, 320, 500, 569, 10);
-    QCOMPARE(host.canvas.primitives,
+    TRecordingCanvas canvas;
+    QCOMPARE(drawTriangle(canvas, 1), 1L);
+    QCOMPARE(canvas.primitives,
              (std::vector<Prim>{line(10, 10, 320, 500), line(320, 500, 569, 10), line(569, 10, 10, 10)}));
-    QCOMPARE(host.pauses, 1L);
 
-    TRecordingHost host2;
-    SerpinskyStep(host2, 0, 2, 10, 10, 320, 500, 569, 10);
+    TRecordingCanvas canvas2;
+    // Each smaller triangle is drawn whole before the pause after it.
+    std::vector<size_t> drawnAtPause;
+    QCOMPARE(drawTriangle(canvas2, 2, [&](long) { drawnAtPause.push_back(canvas2.primitives.size()); }), 4L);
+    QCOMPARE(drawnAtPause, (std::vector<size_t>{3, 6, 9, 9}));
     // 444.5 and 289.5 go to their even neighbours.
-    QCOMPARE(host2.canvas.primitives,
+    QCOMPARE(canvas2.primitives,
              (std::vector<Prim>{line(10, 10, 165, 255), line(165, 255, 290, 10), line(290, 10, 10, 10),
                                 line(165, 255, 320, 500), line(320, 500, 444, 255), line(444, 255, 165, 255),
                                 line(290, 10, 444, 255), line(444, 255, 569, 10), line(569, 10, 290, 10)}));
-    QCOMPARE(host2.pauses, 4L);
 }
 
 void TestFractalFigures::triangleAgainstModel_data() {
@@ -273,10 +287,9 @@ void TestFractalFigures::triangleAgainstModel_data() {
 void TestFractalFigures::triangleAgainstModel() {
     QFETCH(int, depth);
     Drawing::StopRequested = false;
-    TRecordingHost host;
-    SerpinskyStep(host, 0, depth, 10, 10, 320, 500, 569, 10);
-    QCOMPARE(host.canvas.primitives, triangleModel(depth));
-    QCOMPARE(host.pauses, (std::lround(std::pow(3, depth)) - 1) / 2);
+    TRecordingCanvas canvas;
+    QCOMPARE(drawTriangle(canvas, depth), (std::lround(std::pow(3, depth)) - 1) / 2);
+    QCOMPARE(canvas.primitives, triangleModel(depth));
 }
 
 // A press inside a running triangle stores a smaller depth and draws its own triangle; the
@@ -284,21 +297,19 @@ void TestFractalFigures::triangleAgainstModel() {
 void TestFractalFigures::nestedTriangleKeepsItsOwnDepth() {
     Drawing::StopRequested = false;
     Drawing::TriangleDepth = 4;
-    TRecordingHost host;
+    TRecordingCanvas canvas;
     long nestedPauses = 0;
-    host.onPause = [&](long pause) {
+    const long pauses = drawTriangle(canvas, 4, [&](long pause) {
         if (pause != 2)
             return;
         Drawing::TriangleDepth = 2;
-        TRecordingHost inner;
-        SerpinskyStep(inner, 0, 2, 10, 10, 320, 500, 569, 10);
-        nestedPauses = inner.pauses;
-        QCOMPARE(inner.canvas.primitives.size(), size_t(9));
-    };
-    SerpinskyStep(host, 0, 4, 10, 10, 320, 500, 569, 10);
+        TRecordingCanvas inner;
+        nestedPauses = drawTriangle(inner, 2);
+        QCOMPARE(inner.primitives.size(), size_t(9));
+    });
     QCOMPARE(nestedPauses, 4L);
-    QCOMPARE(host.canvas.primitives, triangleModel(4));
-    QCOMPARE(host.pauses, 40L);
+    QCOMPARE(canvas.primitives, triangleModel(4));
+    QCOMPARE(pauses, 40L);
 }
 
 void TestFractalFigures::dragonWorkedExamples_data() {
@@ -322,10 +333,9 @@ void TestFractalFigures::dragonWorkedExamples() {
     QFETCH(int, k);
     QFETCH(std::vector<Prim>, segments);
     Drawing::StopRequested = false;
-    TRecordingHost host;
-    DragonStep(host, 100, 200, x2, y2, k);
-    QCOMPARE(host.canvas.primitives, segments);
-    QCOMPARE(host.pauses, (1L << k) - 1);
+    TRecordingCanvas canvas;
+    QCOMPARE(drawDragon(canvas, x2, y2, k), (1L << k) - 1);
+    QCOMPARE(canvas.primitives, segments);
 }
 
 void TestFractalFigures::dragonAgainstModel_data() {
@@ -349,62 +359,55 @@ void TestFractalFigures::dragonAgainstModel() {
     QFETCH(int, y2);
     QFETCH(int, k);
     Drawing::StopRequested = false;
-    TRecordingHost host;
-    DragonStep(host, 100, 200, x2, y2, k);
-    QCOMPARE(host.canvas.primitives, dragonModel(100, 200, x2, y2, k));
+    TRecordingCanvas canvas;
+    drawDragon(canvas, x2, y2, k);
+    QCOMPARE(canvas.primitives, dragonModel(100, 200, x2, y2, k));
 }
 
 void TestFractalFigures::dragonTakesColourAtEveryStep() {
     Drawing::StopRequested = false;
-    TRecordingHost host;
-    host.curveColor = 0x000000;
-    host.onPause = [&](long pause) {
-        if (pause == 3)
-            host.curveColor = 0xFF0000;
-    };
-    DragonStep(host, 100, 200, 500, 500, 3);
-    const auto& p = host.canvas.primitives;
+    TRecordingCanvas canvas;
+    TColor chosen = 0x000000;
+    TDragonRun run(100, 200, 500, 500, 3);
+    DrawToEnd([&] { return DragonStep(run, canvas, chosen); },
+              [&](long pause) {
+                  if (pause == 3)
+                      chosen = 0xFF0000;
+              });
+    const auto& p = canvas.primitives;
     QCOMPARE(p.size(), size_t(8));
     // Pause 3 follows the first half (four segments): the rest takes the new colour.
     for (size_t i = 0; i < p.size(); ++i)
         QCOMPARE(p[i].pen, i < 4 ? TColor(0) : TColor(0xFF0000));
 }
 
-void TestFractalFigures::stopAndAbandon_data() {
+void TestFractalFigures::stopped_data() {
     QTest::addColumn<QString>("figure");
-    QTest::addColumn<bool>("abandon"); // program ending rather than Clear or Exit
     QTest::addColumn<long>("stopAt");
     QTest::addColumn<size_t>("primitivesBefore");
     QTest::addColumn<long>("pausesAfter");
-    // A stop makes every step still open finish with its own pause; the program's end
-    // dispatches nothing more.
-    QTest::newRow("triangle stopped at once") << "triangle" << false << 0L << size_t(0) << 0L;
-    QTest::newRow("triangle stopped at first leaf") << "triangle" << false << 1L << size_t(3) << 4L;
-    QTest::newRow("triangle abandoned at first leaf") << "triangle" << true << 1L << size_t(3) << 4L;
-    QTest::newRow("dragon stopped at once") << "dragon" << false << 0L << size_t(0) << 0L;
-    QTest::newRow("dragon stopped at first pause") << "dragon" << false << 1L << size_t(2) << 9L;
-    QTest::newRow("dragon abandoned at first pause") << "dragon" << true << 1L << size_t(2) << 9L;
+    // A stop makes every call still open finish with its own pause.
+    QTest::newRow("triangle stopped at once") << "triangle" << 0L << size_t(0) << 0L;
+    QTest::newRow("triangle stopped at first leaf") << "triangle" << 1L << size_t(3) << 4L;
+    QTest::newRow("dragon stopped at once") << "dragon" << 0L << size_t(0) << 0L;
+    QTest::newRow("dragon stopped at first pause") << "dragon" << 1L << size_t(2) << 9L;
 }
 
-void TestFractalFigures::stopAndAbandon() {
+void TestFractalFigures::stopped() {
     QFETCH(QString, figure);
-    QFETCH(bool, abandon);
     QFETCH(long, stopAt);
     QFETCH(size_t, primitivesBefore);
     QFETCH(long, pausesAfter);
     Drawing::StopRequested = stopAt == 0;
-    TRecordingHost host;
-    host.onPause = [&](long pause) {
+    TRecordingCanvas canvas;
+    const auto stopHere = [&](long pause) {
         if (pause == stopAt)
-            (abandon ? host.abandoned : Drawing::StopRequested) = true;
+            Drawing::StopRequested = true;
     };
-    if (figure == "triangle")
-        SerpinskyStep(host, 0, 5, 10, 10, 320, 500, 569, 10);
-    else
-        DragonStep(host, 100, 200, 500, 500, 10);
-    QCOMPARE(host.canvas.primitives.size(), primitivesBefore);
-    // The recording host keeps pausing after an abandon; the window's pause returns at once.
-    QCOMPARE(host.pauses, stopAt + pausesAfter);
+    const long pauses =
+        figure == "triangle" ? drawTriangle(canvas, 5, stopHere) : drawDragon(canvas, 500, 500, 10, stopHere);
+    QCOMPARE(canvas.primitives.size(), primitivesBefore);
+    QCOMPARE(pauses, stopAt + pausesAfter);
     Drawing::StopRequested = false;
 }
 

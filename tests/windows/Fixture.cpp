@@ -1,14 +1,30 @@
 #include "Fixture.h"
 
+#include "fractals/FractalForm.h"
 #include "toolkit/Form.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryFile>
+#include <QTimer>
 
 namespace Fixture {
 
 namespace {
+
 QList<ShownMessage> recorded;
+
+QtMessageHandler shownMessages = nullptr;
+
+// The offscreen platform has no stacking order and says so at every raise of a window.
+void withoutStackingComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
+        return;
+    shownMessages(type, context, message);
 }
+
+void dropStackingComplaints() { shownMessages = qInstallMessageHandler(withoutStackingComplaints); }
+
+} // namespace
 
 void UseOffscreenScreen() {
     const QByteArray wanted = qEnvironmentVariable("ARIFMORA_TEST_SCREEN", QStringLiteral("1280x1024")).toLatin1();
@@ -29,10 +45,20 @@ void UseOffscreenScreen() {
 }
 
 void Start() {
+    dropStackingComplaints();
     SetMessageSink([](const ShownMessage& message) { recorded.append(message); });
     CreateWindows();
     Application->MainForm()->Show();
     QCoreApplication::processEvents();
+}
+
+int Exec(QObject* test, int argc, char** argv) {
+    // QTest's log takes every message from its start on; the complaints are dropped on the way.
+    QTest::qInit(test, argc, argv);
+    dropStackingComplaints();
+    const int result = QTest::qRun();
+    QTest::qCleanup();
+    return result;
 }
 
 QList<ShownMessage> TakeMessages() { return std::exchange(recorded, {}); }
@@ -45,8 +71,20 @@ void Click(QAbstractButton* button) {
 
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+bool DrawingsEnded(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake; // ends the wait below at the deadline if nothing else does
+    wake.start(timeoutMs);
+    while (TFractalForm::DrawingsUnderWay() > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 bool DeletionWatch::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::DeferredDelete || !holding)
+    if (event->type() != QEvent::DeferredDelete || !m_tooEarly())
         return false;
     ++heldBack;
     return true;

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QTest>
+#include <functional>
 
 namespace Fixture {
 
@@ -21,6 +22,9 @@ void UseOffscreenScreen();
 
 void Start();
 
+// Runs the test functions of test as QTest::qExec does.
+int Exec(QObject* test, int argc, char** argv);
+
 // Message boxes shown since the last call, oldest first.
 QList<ShownMessage> TakeMessages();
 
@@ -30,17 +34,25 @@ void Click(QAbstractButton* button);
 // Runs every pending deferred deletion, as the event loop would between events.
 void FlushDeletes();
 
-// Holds back the deferred deletions of one window while `holding` and counts them: a window
-// released too early then fails the test instead of being destroyed under a handler of it
-// that still runs.
+// Handles events as the event loop does until every triangle and dragon drawing of the
+// fractal windows has ended; false if that takes longer than the given time.
+bool DrawingsEnded(int timeoutMs = 60000);
+
+// Holds back and counts the deferred deletions of one window that come while tooEarly() says
+// the window must still live: a window released too early then fails the test instead of
+// being destroyed under code of it that still runs.
 class DeletionWatch : public QObject {
 public:
-    explicit DeletionWatch(QObject* window) { window->installEventFilter(this); }
-    bool holding = true;
+    DeletionWatch(QObject* window, std::function<bool()> tooEarly) : m_tooEarly(std::move(tooEarly)) {
+        window->installEventFilter(this);
+    }
     int heldBack = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    std::function<bool()> m_tooEarly;
 };
 
 } // namespace Fixture
@@ -51,5 +63,5 @@ protected:
         TApplication application(argc, argv);                                                                          \
         Fixture::Start();                                                                                              \
         TestClass test;                                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        return Fixture::Exec(&test, argc, argv);                                                                       \
     }

@@ -206,6 +206,7 @@ void TestAccessibility::drawingSurfaceFollowsTheDrawing() {
     QString whileDrawing;
     QTimer::singleShot(0, [&] { whileDrawing = surface(); });
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     const QString dragon = "Кривая дракона: координата 1 — 500, координата 2 — 500, детализация 3";
     QCOMPARE(whileDrawing, dragon + "; рисуется.");
     QCOMPARE(surface(), dragon + "; готово.");
@@ -213,7 +214,8 @@ void TestAccessibility::drawingSurfaceFollowsTheDrawing() {
     Fixture::Click(f->rb2);
     setText(f->edt4, "4");
     QTimer::singleShot(0, [&] { Fixture::Click(f->Cleaner); });
-    Fixture::Click(f->SerpinskyButton); // stopped at its first step
+    Fixture::Click(f->SerpinskyButton); // stopped after its first step
+    QVERIFY(Fixture::DrawingsEnded());
     QCOMPARE(surface(), blank);
 
     Fixture::Click(f->rb1);

@@ -1,6 +1,6 @@
 // The fractal window driven through its real controls: modes, field checks, the square's
 // ticks, and drawings interrupted by Clear, Exit, colour changes, further presses and the
-// replacement of the window itself while the drawing is still on the stack.
+// replacement of the window itself while its drawing is still under way.
 #include "Fixture.h"
 
 #include "fractals/FractalForm.h"
@@ -54,6 +54,18 @@ void choose(TFractalForm* f, Mode mode) {
     Fixture::Click(mode == Square ? f->rb1 : mode == Triangle ? f->rb2 : f->rb3);
 }
 
+// Types the three values the square and the dragon read: "Координата 1", "Координата 2", and
+// the size of the square or the detail of the dragon.
+void fill(TFractalForm* f, const QString& x, const QString& y, const QString& sizeOrDetail) {
+    f->edt1->setText(x);
+    f->edt2->setText(y);
+    f->edt3->setText(sizeOrDetail);
+}
+
+// The slider position of a millisecond's pause after each step: one step per tick of the
+// window's step timer, so that a test can act between any two steps.
+constexpr int StepByStep = 99;
+
 QStringList texts(const QList<ShownMessage>& messages) {
     QStringList list;
     for (const ShownMessage& m : messages)
@@ -84,10 +96,13 @@ QString missingFrom(const QImage& drawing, const QImage& figure) {
 QImage drawnAlone(TFractalForm* f, Mode mode, const QString& depth) {
     choose(f, mode);
     f->trckbr1->setValue(100);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    (mode == Triangle ? f->edt4 : f->edt3)->setText(depth);
+    if (mode == Triangle)
+        f->edt4->setText(depth);
+    else
+        fill(f, "500", "500", depth);
     Fixture::Click(mode == Triangle ? f->SerpinskyButton : f->DragonButton);
+    if (!Fixture::DrawingsEnded())
+        qWarning("drawing did not end");
     const QImage figure = f->pb1->image().copy();
     Fixture::Click(f->Cleaner);
     return figure;
@@ -103,12 +118,23 @@ QImage onScreen(TPaintBox* box) {
         .convertToFormat(box->image().format());
 }
 
-// Runs an action at every pass of event dispatch (so inside a drawing, after its steps)
-// until it returns false.
+// A drawing as it was and as the drawing of another figure on top of it must leave it.
+QImage overlaid(const QImage& below, const QImage& figure) {
+    QImage both = below.copy();
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x)
+            if (figure.pixel(x, y) != qRgb(255, 255, 255))
+                both.setPixel(x, y, figure.pixel(x, y));
+    return both;
+}
+
+// Runs an action at every pass of event dispatch (so between the steps of a drawing) until it
+// returns false.
 class AtEachDispatch {
 public:
-    explicit AtEachDispatch(std::function<bool(int pass)> action) : m_action(std::move(action)) {
-        m_timer.setInterval(0);
+    // With an interval, at the first pass after each interval instead.
+    explicit AtEachDispatch(std::function<bool(int pass)> action, int intervalMs = 0) : m_action(std::move(action)) {
+        m_timer.setInterval(intervalMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (!m_action(++m_pass))
                 m_timer.stop();
@@ -116,11 +142,30 @@ public:
         m_timer.start();
     }
     int passes() const { return m_pass; }
+    bool running() const { return m_timer.isActive(); }
 
 private:
     std::function<bool(int)> m_action;
     QTimer m_timer;
     int m_pass = 0;
+};
+
+// Runs an action right after every tick of a window's step timer (so in the pause after each
+// step of its drawing) until it returns false.
+class AfterEachStep {
+public:
+    AfterEachStep(TFractalForm* f, std::function<bool(int step)> action) : m_action(std::move(action)) {
+        QObject::connect(f->StepTimer, &QTimer::timeout, &m_scope, [this] {
+            if (m_active && !m_action(++m_step))
+                m_active = false;
+        });
+    }
+
+private:
+    std::function<bool(int)> m_action;
+    QObject m_scope;
+    int m_step = 0;
+    bool m_active = true;
 };
 
 // Answers the save question with a fixed path, and counts the questions.
@@ -153,10 +198,10 @@ void drawTriangle(TFractalForm* f, int depth) {
     f->trckbr1->setValue(100);
     f->edt4->setText(QString::number(depth));
     Fixture::Click(f->SerpinskyButton);
+    QVERIFY(Fixture::DrawingsEnded());
 }
 
-// Makes the next drawing stop at its first event dispatch: an accepted press then returns
-// almost at once.
+// Makes the next drawing stop at its first event dispatch, right after its first step.
 void stopAtFirstDispatch() {
     QTimer::singleShot(0, [] { Drawing::StopRequested = true; });
 }
@@ -185,12 +230,13 @@ private slots:
     void drawingSurvivesHideAndShow();
     void colourChangeTakesEffectDuringDragon();
     void nestedPressesEachFinish();
-    void nestingStopsAtItsBound();
+    void pressesNestWithoutBound();
     void windowReplacedWhileDragonDraws();
     void replacedWindowTicksDuringItsDragon();
     void windowReplacedWhileTriangleDraws();
     void helpOpensAndReplacesHelpWindow();
     void flushesAtMostOncePerFrame();
+    void topSpeedTakesStepsByTheTurn();
     void stormsDuringDrawing_data();
     void stormsDuringDrawing();
     void savesTheSurfaceAsPng_data();
@@ -205,13 +251,17 @@ private slots:
 };
 
 void TestFractalForm::init() {
-    Drawing::StopRequested = false;
+    // No square left by an earlier test grows at the new window's first tick.
+    Drawing::Reset();
     openWindow();
     Fixture::FlushDeletes();
     Fixture::TakeMessages();
 }
 
+// Every test leaves its drawings ended, so that none of them goes on in the next test.
 void TestFractalForm::cleanup() {
+    Drawing::StopRequested = true;
+    QVERIFY(Fixture::DrawingsEnded());
     Drawing::StopRequested = false;
     Fixture::FlushDeletes();
 }
@@ -340,8 +390,7 @@ void TestFractalForm::fieldsAreChecked() {
     choose(f, Mode(mode));
     f->tmr1->stop();
     f->trckbr1->setValue(100);
-    f->edt1->setText(x);
-    f->edt2->setText(y);
+    fill(f, x, y, "");
     QLineEdit* valueEdit = mode == Triangle ? f->edt4 : f->edt3;
     valueEdit->setText(value);
     if (mode != Square)
@@ -356,16 +405,14 @@ void TestFractalForm::fieldsAreChecked() {
         QCOMPARE(f->tmr1->isActive(), accepted);
     else
         QCOMPARE(paintedPixels(f->pb1->image()) > 0, accepted && x != "2147483647");
-    QCoreApplication::processEvents(); // let a pending stop go by
+    QVERIFY(Fixture::DrawingsEnded()); // stopped at the first dispatch
 }
 
 void TestFractalForm::slidersAreReadAtPress() {
     TFractalForm* f = FractalForm;
     choose(f, Square);
     f->trckbr2->setValue(250);
-    f->edt1->setText("1");
-    f->edt2->setText("1");
-    f->edt3->setText("301"); // rejected: the interval is set all the same
+    fill(f, "1", "1", "301"); // rejected: the interval is set all the same
     Fixture::Click(f->KvadratButton);
     QCOMPARE(f->tmr1->interval(), 751);
     f->trckbr2->setValue(1000);
@@ -376,8 +423,10 @@ void TestFractalForm::slidersAreReadAtPress() {
     f->edt3->setText("2");
     Fixture::Click(f->DragonButton);
     QCOMPARE(Drawing::StepDelay, 3);
+    QCOMPARE(f->StepTimer->interval(), 3);
     f->trckbr1->setValue(100);
     QCOMPARE(Drawing::StepDelay, 3);
+    QVERIFY(Fixture::DrawingsEnded());
     Fixture::TakeMessages();
 }
 
@@ -428,9 +477,7 @@ void TestFractalForm::squareGrowsOneLevelPerTick() {
     f->clrbx1->setSelected(Qt::red);
     f->clrbx2->setSelected(Qt::yellow);
     f->trckbr2->setValue(1);
-    f->edt1->setText("320");
-    f->edt2->setText("240");
-    f->edt3->setText("120");
+    fill(f, "320", "240", "120");
     Fixture::Click(f->KvadratButton);
     QCOMPARE(f->tmr1->interval(), 1000);
     QVERIFY(f->tmr1->isActive());
@@ -464,9 +511,7 @@ void TestFractalForm::squareGrowsOneLevelPerTick() {
 void TestFractalForm::squareHalfSizeOneDrawsNothing() {
     TFractalForm* f = FractalForm;
     choose(f, Square);
-    f->edt1->setText("320");
-    f->edt2->setText("240");
-    f->edt3->setText("1");
+    fill(f, "320", "240", "1");
     Fixture::Click(f->KvadratButton);
     QVERIFY(f->tmr1->isActive());
     f->Run([f] { f->Draw(); });
@@ -478,9 +523,7 @@ void TestFractalForm::squareRunsOnItsRealTimer() {
     TFractalForm* f = FractalForm;
     choose(f, Square);
     f->trckbr2->setValue(1000);
-    f->edt1->setText("288");
-    f->edt2->setText("288");
-    f->edt3->setText("300");
+    fill(f, "288", "288", "300");
     Fixture::Click(f->KvadratButton);
     QCOMPARE(f->tmr1->interval(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!f->tmr1->isActive(), 3000);
@@ -491,17 +534,13 @@ void TestFractalForm::squareRunsOnItsRealTimer() {
 void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
     TFractalForm* f = FractalForm;
     choose(f, Square);
-    f->edt1->setText("320");
-    f->edt2->setText("240");
-    f->edt3->setText("120");
+    fill(f, "320", "240", "120");
     Fixture::Click(f->KvadratButton);
     f->Run([f] { f->Draw(); });
     f->Run([f] { f->Draw(); });
     const Drawing::TSquareEntry first = Drawing::SquareTable[1];
     for (const char* bad : {"301", "0", "abc"}) {
-        f->edt1->setText("10");
-        f->edt2->setText("10");
-        f->edt3->setText(bad);
+        fill(f, "10", "10", bad);
         Fixture::Click(f->KvadratButton);
         QCOMPARE(Fixture::TakeMessages().size(), 1);
         QCOMPARE(Drawing::HalfSize, 30);
@@ -519,42 +558,46 @@ void TestFractalForm::rejectedSquarePressLeavesDrawingAlone() {
 void TestFractalForm::clearDuringTriangleWipesAndStops() {
     TFractalForm* f = FractalForm;
     choose(f, Triangle);
-    f->trckbr1->setValue(100);
+    f->trckbr1->setValue(StepByStep);
     f->edt4->setText("8");
     int paintedBeforeClear = 0;
-    bool whiteAtOnce = false;
-    AtEachDispatch clearAt([&](int pass) {
-        if (pass < 200)
+    bool whiteAtOnce = false, clearedWhileDrawing = false;
+    AfterEachStep clearAt(f, [&](int step) {
+        if (step < 200)
             return true;
         paintedBeforeClear = paintedPixels(f->pb1->image());
+        clearedWhileDrawing = TFractalForm::DrawingsUnderWay() == 1;
         Fixture::Click(f->Cleaner);
         whiteAtOnce = paintedPixels(f->pb1->image()) == 0;
         return false;
     });
     Fixture::Click(f->SerpinskyButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QVERIFY(clearedWhileDrawing);
     QVERIFY(paintedBeforeClear > 0);
     QVERIFY(whiteAtOnce);
     QCOMPARE(paintedPixels(f->pb1->image()), 0); // and no side after it
     QVERIFY(Drawing::StopRequested);
-    QVERIFY(clearAt.passes() == 200);
 }
 
 void TestFractalForm::exitDuringDragonClosesAndStops() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
-    f->trckbr1->setValue(100);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    f->edt3->setText("14");
+    f->trckbr1->setValue(StepByStep);
+    fill(f, "500", "500", "14");
     QImage atExit;
-    AtEachDispatch exitAt([&](int pass) {
-        if (pass < 300)
+    bool exitedWhileDrawing = false;
+    AfterEachStep exitAt(f, [&](int step) {
+        if (step < 300)
             return true;
+        exitedWhileDrawing = TFractalForm::DrawingsUnderWay() == 1;
         Fixture::Click(f->btn2);
         atExit = f->pb1->image().copy();
         return false;
     });
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QVERIFY(exitedWhileDrawing);
     QVERIFY(!f->isVisible());
     QVERIFY(paintedPixels(atExit) > 0);
     QCOMPARE(f->pb1->image(), atExit);
@@ -567,6 +610,7 @@ void TestFractalForm::drawingSurvivesHideAndShow() {
     f->trckbr1->setValue(100);
     f->edt4->setText("1");
     Fixture::Click(f->SerpinskyButton);
+    QVERIFY(Fixture::DrawingsEnded());
     f->hide();
     f->Show();
     QCoreApplication::processEvents();
@@ -578,17 +622,16 @@ void TestFractalForm::drawingSurvivesHideAndShow() {
 void TestFractalForm::colourChangeTakesEffectDuringDragon() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
-    f->trckbr1->setValue(100);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    f->edt3->setText("12");
-    AtEachDispatch change([&](int pass) {
-        if (pass < 2000)
+    f->trckbr1->setValue(StepByStep);
+    fill(f, "500", "500", "9");
+    AfterEachStep change(f, [&](int step) {
+        if (step < 250)
             return true;
         f->clrbx1->setSelected(Qt::red);
         return false;
     });
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     const QImage& image = f->pb1->image();
     int black = 0, red = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -601,8 +644,8 @@ void TestFractalForm::colourChangeTakesEffectDuringDragon() {
 }
 
 // A triangle press inside a running triangle (with a smaller depth), then a dragon press
-// inside it: each inner drawing is whole when its press returns, and the outer one then
-// goes on to its own depth.
+// inside it: each inner drawing grows alone, as the newest, and is whole when it ends; the
+// outer one then goes on to its own depth.
 void TestFractalForm::nestedPressesEachFinish() {
     TFractalForm* f = FractalForm;
     const QImage outerAlone = drawnAlone(f, Triangle, "7");
@@ -611,103 +654,108 @@ void TestFractalForm::nestedPressesEachFinish() {
 
     const QString notPressed = QStringLiteral("not pressed");
     QString innerMissing = notPressed, dragonMissing = notPressed;
-    AtEachDispatch nest([&](int pass) {
-        if (pass == 20) {
+    QImage beforeInner, beforeDragon;
+    bool innerAloneOnTop = false, dragonAloneOnTop = false;
+    AfterEachStep nest(f, [&](int step) {
+        if (step == 20) {
+            beforeInner = f->pb1->image().copy();
             f->edt4->setText("2");
             Fixture::Click(f->SerpinskyButton);
-            innerMissing = missingFrom(f->pb1->image(), innerAlone);
-        } else if (pass == 40) {
+        } else if (step == 40) {
+            beforeDragon = f->pb1->image().copy();
             choose(f, Dragon);
             f->edt3->setText("6");
             Fixture::Click(f->DragonButton);
-            dragonMissing = missingFrom(f->pb1->image(), dragonAlone);
             choose(f, Triangle);
+        } else if (TFractalForm::DrawingsUnderWay() == 1 && !beforeInner.isNull() && innerMissing == notPressed) {
+            // The inner triangle has just ended, and the outer one has not moved meanwhile.
+            innerMissing = missingFrom(f->pb1->image(), innerAlone);
+            innerAloneOnTop = f->pb1->image() == overlaid(beforeInner, innerAlone);
+        } else if (TFractalForm::DrawingsUnderWay() == 1 && !beforeDragon.isNull() && dragonMissing == notPressed) {
+            dragonMissing = missingFrom(f->pb1->image(), dragonAlone);
+            dragonAloneOnTop = f->pb1->image() == overlaid(beforeDragon, dragonAlone);
         }
-        return pass < 40;
+        return dragonMissing == notPressed;
     });
     choose(f, Triangle);
+    f->trckbr1->setValue(StepByStep);
     f->edt4->setText("7");
     Fixture::Click(f->SerpinskyButton);
+    QVERIFY(Fixture::DrawingsEnded());
     QCOMPARE(innerMissing, QString());
+    QVERIFY(innerAloneOnTop);
     QCOMPARE(dragonMissing, QString());
+    QVERIFY(dragonAloneOnTop);
     QCOMPARE(missingFrom(f->pb1->image(), outerAlone), QString());
     QVERIFY(Fixture::TakeMessages().isEmpty());
 }
 
-// OK pressed again and again, each press inside the drawing of the one before: drawings nest
-// up to the bound, one press more does nothing at all (a square press, which nests nothing,
-// still works), and every drawing returns.
-void TestFractalForm::nestingStopsAtItsBound() {
+// OK pressed again and again, each press during the drawing of the one before: every press
+// starts its drawing on top of the others (a drawing under way holds a few hundred bytes, so
+// there is no bound), a square press still works meanwhile, and every drawing ends.
+void TestFractalForm::pressesNestWithoutBound() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
-    f->trckbr1->setValue(100);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    f->edt3->setText("3");
-    int deepest = 0, ended = 0;
-    bool ignored = false, squareStarted = false;
+    f->trckbr1->setValue(StepByStep);
+    fill(f, "500", "500", "3");
+    constexpr int Presses = 150;
+    int pressed = 0, deepest = 0;
+    bool squareStarted = false;
     std::function<void()> pressAgain = [&] {
-        deepest = std::max(deepest, Drawing::RunningDrawings);
-        if (Drawing::RunningDrawings < Drawing::MostNestedDrawings) {
-            QTimer::singleShot(0, pressAgain); // runs inside the drawing this press starts
-            Fixture::Click(f->DragonButton);
-            ++ended;
-            return;
+        deepest = std::max(deepest, TFractalForm::DrawingsUnderWay());
+        if (pressed == Presses / 2) {
+            choose(f, Square);
+            f->tmr1->stop();
+            f->edt3->setText("10");
+            Fixture::Click(f->KvadratButton);
+            squareStarted = f->tmr1->isActive();
+            f->tmr1->stop();
+            choose(f, Dragon);
+            f->edt3->setText("3");
         }
-        f->trckbr1->setValue(1);
-        f->edt3->setText("x");
+        if (pressed++ == Presses)
+            return;
+        QTimer::singleShot(0, pressAgain); // comes in the first pause of the drawing this press starts
         Fixture::Click(f->DragonButton);
-        ignored = Drawing::RunningDrawings == Drawing::MostNestedDrawings && Drawing::StepDelay == 0 &&
-                  f->edt3->text() == "x" && Fixture::TakeMessages().isEmpty();
-        f->trckbr1->setValue(100);
-        f->edt3->setText("3");
-        choose(f, Square);
-        f->tmr1->stop();
-        f->edt3->setText("10");
-        Fixture::Click(f->KvadratButton);
-        squareStarted = f->tmr1->isActive();
-        f->tmr1->stop();
-        choose(f, Dragon);
     };
     pressAgain();
-    QCOMPARE(deepest, Drawing::MostNestedDrawings);
-    QVERIFY(ignored);
+    QVERIFY(Fixture::DrawingsEnded());
+    QCOMPARE(deepest, Presses);
     QVERIFY(squareStarted);
-    QCOMPARE(ended, Drawing::MostNestedDrawings);
-    QCOMPARE(Drawing::RunningDrawings, 0);
     QVERIFY(paintedPixels(f->pb1->image()) > 0);
     QVERIFY(Fixture::TakeMessages().isEmpty());
 
-    // Once they have returned, a press draws again.
+    // Once they have ended, a press draws again.
     f->pb1->Clear();
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     QVERIFY(paintedPixels(f->pb1->image()) > 0);
 }
 
 // The main menu replaces the window while its dragon is drawn: the old window stays alive
-// until the drawing returns and is released only then; the new one is untouched.
+// until the drawing ends and is released only then; the new one is untouched.
 void TestFractalForm::windowReplacedWhileDragonDraws() {
     QPointer<TFractalForm> old = FractalForm;
     choose(old, Dragon);
-    old->trckbr1->setValue(100);
-    old->edt1->setText("500");
-    old->edt2->setText("500");
-    old->edt3->setText("12");
+    old->trckbr1->setValue(StepByStep);
+    fill(old, "500", "500", "8");
     QPointer<TFractalForm> replacement;
     int paintedAtReplacement = 0;
     bool lost = false;
-    AtEachDispatch replace([&](int pass) {
-        if (pass == 100) {
+    AtEachDispatch replace([&](int) {
+        if (!replacement && old->StepTimer->isActive() && paintedPixels(old->pb1->image()) > 1000) {
             paintedAtReplacement = paintedPixels(old->pb1->image());
             openWindow();
             replacement = FractalForm;
-            Fixture::FlushDeletes(); // a release now would pull the drawing's window away
         }
-        if (pass > 100 && !old)
+        Fixture::FlushDeletes(); // a release now would pull the drawing's window away
+        if (replacement && TFractalForm::DrawingsUnderWay() > 0 && !old)
             lost = true; // it must stay alive while its drawing runs
-        return pass < 400;
+        return TFractalForm::DrawingsUnderWay() > 0;
     });
     Fixture::Click(old->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QVERIFY(replacement);
     QVERIFY(!lost);
     QVERIFY(old);
     QVERIFY(!old->isVisible());
@@ -719,28 +767,24 @@ void TestFractalForm::windowReplacedWhileDragonDraws() {
     QCOMPARE(liveFractalWindows().size(), 1);
 }
 
-// The replaced window's own timer goes on ticking inside its dragon: every tick is a handler
+// The replaced window's own timer goes on ticking during its dragon: every tick is a handler
 // of that window which returns while the drawing still runs. The window must outlive the
-// drawing all the same, with deferred deletions carried out at every step.
+// drawing all the same, with deferred deletions carried out at every pass of dispatch.
 void TestFractalForm::replacedWindowTicksDuringItsDragon() {
     QPointer<TFractalForm> old = FractalForm;
     choose(old, Square);
     old->trckbr2->setValue(1000); // a tick every millisecond, eight levels
-    old->edt1->setText("288");
-    old->edt2->setText("288");
-    old->edt3->setText("300");
+    fill(old, "288", "288", "300");
     Fixture::Click(old->KvadratButton);
     choose(old, Dragon);
-    old->trckbr1->setValue(99); // a millisecond's pause per step, far longer than the square
-    old->edt1->setText("500");
-    old->edt2->setText("500");
-    old->edt3->setText("14");
+    old->trckbr1->setValue(StepByStep); // a millisecond's pause per step, far longer than the square
+    fill(old, "500", "500", "14");
 
     bool replaced = false;
     int ticksAfterReplacement = 0;
     QObject scope;
     QObject::connect(old->tmr1, &QTimer::timeout, &scope, [&] { ticksAfterReplacement += replaced; });
-    Fixture::DeletionWatch watch(old);
+    Fixture::DeletionWatch watch(old, [] { return TFractalForm::DrawingsUnderWay() > 0; });
     AtEachDispatch replace([&](int) {
         Fixture::FlushDeletes();
         if (watch.heldBack > 0) {
@@ -757,25 +801,26 @@ void TestFractalForm::replacedWindowTicksDuringItsDragon() {
         return true;
     });
     Fixture::Click(old->DragonButton);
-    watch.holding = false;
+    QVERIFY(Fixture::DrawingsEnded());
     QCOMPARE(watch.heldBack, 0);
     QVERIFY(ticksAfterReplacement > 0);
     Fixture::FlushDeletes();
-    QVERIFY(!old); // released once its drawing returned
+    QVERIFY(!old); // released once its drawing ended
 }
 
 // The triangle goes on painting on whichever window is current.
 void TestFractalForm::windowReplacedWhileTriangleDraws() {
     QPointer<TFractalForm> old = FractalForm;
     choose(old, Triangle);
-    old->trckbr1->setValue(100);
+    old->trckbr1->setValue(StepByStep);
     old->edt4->setText("6");
-    AtEachDispatch replace([&](int pass) {
-        if (pass == 30)
+    AfterEachStep replace(old, [&](int step) {
+        if (step == 30)
             openWindow();
-        return pass < 30;
+        return step < 30;
     });
     Fixture::Click(old->SerpinskyButton);
+    QVERIFY(Fixture::DrawingsEnded());
     QVERIFY(FractalForm != old);
     QVERIFY(paintedPixels(FractalForm->pb1->image()) > 0);
     Fixture::FlushDeletes();
@@ -801,14 +846,14 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
     f->trckbr1->setValue(100);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    f->edt3->setText("16");
+    fill(f, "500", "500", "16");
     const int before = f->pb1->flushCount();
     int flushesDuring = 0;
     AtEachDispatch watch([&](int pass) {
+        if (TFractalForm::DrawingsUnderWay() == 0)
+            return false;
         flushesDuring = f->pb1->flushCount() - before;
-        // However quick the machine, the drawing is held (a millisecond a step, for at most
+        // However quick the machine, the drawing is held (a millisecond a pass, for at most
         // two seconds) until the screen has shown part of it.
         if (flushesDuring == 0 && pass < 2000)
             QThread::msleep(1);
@@ -817,6 +862,7 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     QElapsedTimer clock;
     clock.start();
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     const qint64 ms = clock.elapsed();
     const int flushes = f->pb1->flushCount() - before;
     QVERIFY(flushesDuring > 0); // shown while still drawing
@@ -827,6 +873,30 @@ void TestFractalForm::flushesAtMostOncePerFrame() {
     QTRY_COMPARE(onScreen(f->pb1), f->pb1->image());
 }
 
+// At top speed a tick of the step timer takes many steps, yet the event loop handles other
+// events again and again while the figure grows; at any other speed a tick takes one step.
+void TestFractalForm::topSpeedTakesStepsByTheTurn() {
+    TFractalForm* f = FractalForm;
+    choose(f, Dragon);
+    f->trckbr1->setValue(100);
+    fill(f, "500", "500", "17");
+    int ticks = 0;
+    AfterEachStep count(f, [&](int) { return ++ticks; });
+    AtEachDispatch passes([](int) { return TFractalForm::DrawingsUnderWay() > 0; });
+    Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QVERIFY2(passes.passes() >= 2, qPrintable(QString::number(passes.passes())));
+    // 131 071 steps: a tick that took one step would need as many ticks.
+    QVERIFY2(ticks < 131071 / 10, qPrintable(QString::number(ticks)));
+
+    fill(f, "500", "500", "6");
+    f->trckbr1->setValue(StepByStep);
+    ticks = 0;
+    Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
+    QCOMPARE(ticks, 63); // one after each of the 63 pauses; the press took the first step
+}
+
 void TestFractalForm::stormsDuringDrawing_data() {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("outer");
@@ -834,85 +904,87 @@ void TestFractalForm::stormsDuringDrawing_data() {
         QTest::addRow("seed %u", seed) << seed << int(seed % 2 ? Dragon : Triangle);
 }
 
-// Clicks and key presses at random (but repeatable) moments of a drawing: Clear, Exit,
-// reopening, help, mode switches, slider moves, colours and further OK presses, each
-// through the real controls of whatever window is current at that moment.
+// Clicks and key presses at random moments of a drawing (the same ones for the same seed,
+// one every four milliseconds or so): Clear, Exit, reopening, help, mode switches, slider
+// moves, colours and further OK presses, each through the real controls of whatever window is
+// current at that moment. The first drawing takes a step per millisecond, nested ones run at
+// top speed.
 void TestFractalForm::stormsDuringDrawing() {
     QFETCH(quint32, seed);
     QFETCH(int, outer);
     QRandomGenerator random(seed);
     TFractalForm* first = FractalForm;
     choose(first, Mode(outer));
-    first->trckbr1->setValue(100);
-    first->edt1->setText("500");
-    first->edt2->setText("500");
-    first->edt3->setText("13");
+    first->trckbr1->setValue(StepByStep);
+    fill(first, "500", "500", "13");
     first->edt4->setText("8");
     const auto clickIfShown = [](QAbstractButton* b) {
         if (b->isVisible())
             QTest::mouseClick(b, Qt::LeftButton);
     };
     int actions = 0;
-    AtEachDispatch storm([&](int) {
-        if (random.bounded(20) != 0)
-            return true;
-        TFractalForm* f = FractalForm;
-        switch (random.bounded(12)) {
-        case 0:
-            clickIfShown(f->Cleaner);
-            break;
-        case 1:
-            clickIfShown(f->btn2);
-            break;
-        case 2:
-            openWindow();
-            break;
-        case 3:
-            clickIfShown(f->Help);
-            break;
-        case 4:
-            clickIfShown(f->rb1);
-            break;
-        case 5:
-            clickIfShown(f->rb2);
-            break;
-        case 6:
-            clickIfShown(f->rb3);
-            break;
-        case 7:
-            f->trckbr2->setValue(int(random.bounded(1000)) + 1);
-            break;
-        case 8:
-            f->clrbx1->setCurrentIndex(int(random.bounded(16)));
-            break;
-        case 9: // a small nested drawing of the current mode
-            f->trckbr1->setValue(100);
-            f->edt1->setText(QString::number(int(random.bounded(600))));
-            f->edt2->setText(QString::number(int(random.bounded(600))));
-            f->edt3->setText(QString::number(int(random.bounded(8))));
-            f->edt4->setText(QString::number(int(random.bounded(5))));
-            clickIfShown(f->KvadratButton);
-            clickIfShown(f->SerpinskyButton);
-            clickIfShown(f->DragonButton);
-            break;
-        case 10:
-            f->edt3->setText("x");
-            clickIfShown(f->DragonButton);
-            break;
-        case 11:
-            QTest::keyClick(f, Qt::Key_Tab);
-            QTest::keyClick(f, Qt::Key_Space);
-            break;
-        }
-        return ++actions < 60;
-    });
+    AtEachDispatch storm(
+        [&](int) {
+            if (random.bounded(4) != 0)
+                return true;
+            TFractalForm* f = FractalForm;
+            switch (random.bounded(12)) {
+            case 0:
+                clickIfShown(f->Cleaner);
+                break;
+            case 1:
+                clickIfShown(f->btn2);
+                break;
+            case 2:
+                openWindow();
+                break;
+            case 3:
+                clickIfShown(f->Help);
+                break;
+            case 4:
+                clickIfShown(f->rb1);
+                break;
+            case 5:
+                clickIfShown(f->rb2);
+                break;
+            case 6:
+                clickIfShown(f->rb3);
+                break;
+            case 7:
+                f->trckbr2->setValue(int(random.bounded(1000)) + 1);
+                break;
+            case 8:
+                f->clrbx1->setCurrentIndex(int(random.bounded(16)));
+                break;
+            case 9: // a small nested drawing of the current mode
+                f->trckbr1->setValue(100);
+                fill(f, QString::number(int(random.bounded(600))), QString::number(int(random.bounded(600))),
+                     QString::number(int(random.bounded(8))));
+                f->edt4->setText(QString::number(int(random.bounded(5))));
+                clickIfShown(f->KvadratButton);
+                clickIfShown(f->SerpinskyButton);
+                clickIfShown(f->DragonButton);
+                break;
+            case 10:
+                f->edt3->setText("x");
+                clickIfShown(f->DragonButton);
+                break;
+            case 11:
+                QTest::keyClick(f, Qt::Key_Tab);
+                QTest::keyClick(f, Qt::Key_Space);
+                break;
+            }
+            return ++actions < 60;
+        },
+        1);
     Fixture::Click(outer == Dragon ? first->DragonButton : first->SerpinskyButton);
+    while (storm.running())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QVERIFY(storm.passes() > 0);
-    // Every drawing, nested ones included, has returned with the outer press.
-    for (TFractalForm* w : liveFractalWindows())
-        QVERIFY(!w->isRunningHandler());
-    // Let square ticks started by the storm run out.
+    // Every drawing, nested ones included, ends once stopped; square ticks started by the
+    // storm run out.
     FractalForm->Run([] { Drawing::StopRequested = true; });
+    QVERIFY(Fixture::DrawingsEnded());
     QCoreApplication::processEvents();
     Fixture::FlushDeletes();
     QCOMPARE(liveFractalWindows().size(), 1);
@@ -1028,11 +1100,10 @@ void TestFractalForm::contextMenuOffersSaveAndCopy() {
 void TestFractalForm::saveDuringDragonTakesTheImageSoFar() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
-    f->trckbr1->setValue(100);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    f->edt3->setText("12");
+    f->trckbr1->setValue(StepByStep);
+    fill(f, "500", "500", "8");
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     const QImage undisturbed = f->pb1->image().copy();
     Fixture::Click(f->Cleaner);
 
@@ -1040,8 +1111,8 @@ void TestFractalForm::saveDuringDragonTakesTheImageSoFar() {
     SaveAnswer answer(dir.filePath("so-far"));
     QImage atSave;
     int delayAtSave = -1;
-    AtEachDispatch save([&](int pass) {
-        if (pass < 1000)
+    AfterEachStep save(f, [&](int step) {
+        if (step < 100)
             return true;
         atSave = surfaceOf(f);
         delayAtSave = Drawing::StepDelay;
@@ -1049,6 +1120,7 @@ void TestFractalForm::saveDuringDragonTakesTheImageSoFar() {
         return false;
     });
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     QCOMPARE(answer.asked, 1);
     QVERIFY(Fixture::TakeMessages().isEmpty());
     QCOMPARE(readPng(dir.filePath("so-far.png")), atSave);
@@ -1082,33 +1154,30 @@ void TestFractalForm::copyTakesCtrlCUnlessAnEditBoxHasTheFocus() {
     QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), surfaceOf(f));
 }
 
-// "Выход из программы" pressed while a slow dragon is drawn: the drawing returns at once,
-// without another pause or event dispatch, instead of pausing 99 ms after each step still
-// open.
+// "Выход из программы" pressed while a slow dragon is drawn: the drawing takes no further
+// step and ends at its next tick, instead of pausing 99 ms for each of its open calls.
 void TestFractalForm::programExitStopsDrawingAtOnce() {
     TFractalForm* f = FractalForm;
     choose(f, Dragon);
     f->trckbr1->setValue(1);
-    f->edt1->setText("500");
-    f->edt2->setText("500");
-    f->edt3->setText("17");
-    int exitPass = 0, returnPass = 0;
-    AtEachDispatch exitAt([&](int pass) {
-        if (pass == 3) {
-            GeneralFORM->Run([] { GeneralFORM->ExitClick(); });
-            exitPass = pass;
-        } else if (exitPass) {
-            Drawing::StopRequested = true; // a drawing that goes on is ended here, and fails below
-        }
-        return true;
+    fill(f, "500", "500", "17");
+    QImage atExit;
+    QElapsedTimer sinceExit;
+    AfterEachStep exitAt(f, [&](int step) {
+        if (step < 3)
+            return true;
+        GeneralFORM->Run([] { GeneralFORM->ExitClick(); });
+        atExit = f->pb1->image().copy();
+        sinceExit.start();
+        return false;
     });
-    // Runs right after the press's own handler, before the test's click returns.
-    QObject scope;
-    QObject::connect(f->DragonButton, &QPushButton::clicked, &scope, [&] { returnPass = exitAt.passes(); });
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     QVERIFY(Application->Terminated());
-    QCOMPARE(exitPass, 3);
-    QCOMPARE(returnPass, exitPass); // no event dispatched after the exit
+    QVERIFY(!atExit.isNull());
+    QCOMPARE(f->pb1->image(), atExit); // no step after the exit
+    // One pause at most, where unwinding the 17 open calls would take 17.
+    QVERIFY2(sinceExit.elapsed() < 8 * 99, qPrintable(QString::number(sinceExit.elapsed())));
 }
 
 ARIFMORA_TEST_MAIN(TestFractalForm)

@@ -66,6 +66,7 @@ void TestFractalHiDpi::linesAreOneScreenPixelWide() {
     f->trckbr1->setValue(100);
     f->edt4->setText("1");
     Fixture::Click(f->SerpinskyButton);
+    QVERIFY(Fixture::DrawingsEnded());
     const QImage& image = f->pb1->image();
     QCOMPARE(paintedInRow(image, 20, 0, 1153), 1138 - 20 + 1);
     QCOMPARE(image.pixel(20, 20), Black);
@@ -116,6 +117,7 @@ void TestFractalHiDpi::screenAndFileShowFullResolution() {
     f->edt2->setText("500");
     f->edt3->setText("10");
     Fixture::Click(f->DragonButton);
+    QVERIFY(Fixture::DrawingsEnded());
     QImage image = f->pb1->image().convertToFormat(QImage::Format_RGB32);
     const QPixmap shown = f->pb1->grab();
     QCOMPARE(shown.devicePixelRatio(), 2.0);

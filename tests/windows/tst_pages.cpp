@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(form->size(), d.client);
         QCOMPARE(form->minimumSize(), d.client);
         QCOMPARE(form->maximumSize(), d.client);
-        QCOMPARE(form->font().family(), QString(d.family));
+        QCOMPARE(form->font().family().toLower(), QFont::substitute(d.family)); // as the program draws it
 
         QStringList designedLabels;
         for (const Text& t : d.texts) {
@@ -322,7 +322,7 @@ private slots:
             QVERIFY2(label->width() >= t.designed.width(), t.name);
             QCOMPARE(label->font().pixelSize(), t.pixels);
             QCOMPARE(label->font().bold(), t.bold);
-            QCOMPARE(label->font().family(), QString(d.family));
+            QCOMPARE(label->font().family().toLower(), QFont::substitute(d.family));
             QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
             QCOMPARE(label->textFormat(), Qt::PlainText);
             if (t.quoted) {
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(close->text(), QString(d.closeText));
         QVERIFY(close->font().bold());
         QCOMPARE(close->font().pixelSize(), 11);
-        QCOMPARE(close->font().family(), QString(d.closeFamily));
+        QCOMPARE(close->font().family().toLower(), QFont::substitute(d.closeFamily));
         QCOMPARE(close->cursor().shape(), d.handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
         for (const Box& b : d.boxes) {

@@ -353,6 +353,7 @@ void TestScreenReader::finishedDrawingIsReadOut() {
     f->trckbr1->setValue(100);
     readOut();
     Fixture::Click(f->DragonButton);
+    QTRY_VERIFY(!f->StepTimer->isActive()); // the drawing goes on between events
     QCOMPARE(readOut(), QStringList{"Кривая дракона: координата 1 — 500, координата 2 — 500, детализация 3; готово."});
     f->Close();
 }

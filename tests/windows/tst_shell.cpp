@@ -173,6 +173,7 @@ private slots:
     void startUpFinishesAfterTheFirstPaint();
     void designedFamiliesAreLiberationSans_data();
     void designedFamiliesAreLiberationSans();
+    void windowsNameTheInstalledFamily();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void realMessageBoxes();
@@ -390,36 +391,43 @@ void TestShell::enterPressesTheFocusedButton() {
     }
 }
 
-// A window replaced while its own handler runs (as a drawing that dispatches events can
-// be) stays alive until that handler returns, then is released.
+// A window replaced while one of its handlers runs is never destroyed under that handler.
+// Replaced by the handler itself, it is released once the handler has returned. Replaced
+// while the handler waits in a modal box (the box's loop handles timers, and an
+// accessibility action can still press the main menu's buttons), it is kept, hidden.
 void TestShell::windowReplacedInsideItsOwnHandler() {
     press({"NumberV", "Button2", "Primes", "Button7"});
-    QPointer<TForm> running = PrimesForm;
-    Fixture::DeletionWatch watch(running);
-    bool hiddenInside = false;
-    running->Run([&] {
+    QPointer<TForm> replacing = PrimesForm;
+    auto* button = new QPushButton(replacing);
+    button->show();
+    bool aliveInside = false;
+    replacing->Bind(button, &QPushButton::clicked, [&] {
         GeneralFORM->Button7Click(); // replaces this very window
-        for (int i = 0; i < 5; ++i) {
-            Application->ProcessMessages();
-            Fixture::FlushDeletes();
-        }
-        hiddenInside = !running->isVisible();
-        // Nested handlers of the replaced window also keep it alive: when one of them
-        // returns, the outer one still runs.
-        running->Run([&] {
-            Application->ProcessMessages();
-            Fixture::FlushDeletes();
-        });
-        Application->ProcessMessages();
-        Fixture::FlushDeletes();
-        watch.holding = false; // the outer handler's own return releases it
+        QCoreApplication::processEvents();
+        aliveInside = replacing && !replacing->isVisible();
     });
-    QVERIFY(hiddenInside);
-    QCOMPARE(watch.heldBack, 0); // no release while a handler of the window ran
-    QVERIFY(PrimesForm != running);
-    Application->ProcessMessages();
+    Click(button);
+    QVERIFY(aliveInside);
+    QVERIFY(PrimesForm != replacing);
     Fixture::FlushDeletes();
-    QVERIFY(running.isNull());
+    QVERIFY(replacing.isNull());
+
+    QPointer<TForm> waiting = PrimesForm;
+    auto* askButton = new QPushButton(waiting);
+    askButton->show();
+    bool aliveAfterBox = false;
+    waiting->Bind(askButton, &QPushButton::clicked, [&] {
+        // Comes inside the box's loop, as the click of an accessibility action would.
+        QTimer::singleShot(0, [] { GeneralFORM->Run([] { GeneralFORM->Button7Click(); }); });
+        const SeenBox seen = showReal([] { ShowMessage(QStringLiteral("Вопрос")); });
+        aliveAfterBox = seen.shown == 1 && waiting && !waiting->isVisible();
+    });
+    Click(askButton);
+    QVERIFY(aliveAfterBox);
+    QVERIFY(PrimesForm != waiting);
+    Fixture::FlushDeletes();
+    QVERIFY(waiting);
+    delete waiting.data(); // kept to the program's end; the windows counted below are the others
     Click(closeButtonOf(PrimesForm));
 }
 
@@ -457,7 +465,7 @@ void TestShell::startUpFinishesAfterTheFirstPaint() {
     PiForm = nullptr;
     Application->setWindowIcon(QIcon());
     FinishStartUpOnceShown();
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     QVERIFY(!PiForm); // not painted yet
     GeneralFORM->repaint();
     QTRY_VERIFY(PiForm);
@@ -465,7 +473,7 @@ void TestShell::startUpFinishesAfterTheFirstPaint() {
     QVERIFY(!Application->windowIcon().availableSizes().isEmpty());
     TForm* built = PiForm;
     GeneralFORM->repaint();
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     QCOMPARE(PiForm, built); // a later paint builds nothing
     delete pi.data();
 }
@@ -478,9 +486,9 @@ void TestShell::designedFamiliesAreLiberationSans_data() {
     QTest::newRow("Tahoma") << "Tahoma" << false;
 }
 
-// A window keeps its designed family's name; the letters are Liberation Sans', and a
-// character that family lacks (a pasted airplane, a letter of another script) still comes
-// from another installed family, as in any Qt program.
+// A font that names a designed family draws Liberation Sans' letters, and a character that
+// family lacks (a pasted airplane, a letter of another script) still comes from another
+// installed family, as in any Qt program.
 void TestShell::designedFamiliesAreLiberationSans() {
     QFETCH(QString, family);
     QFETCH(bool, bold);
@@ -495,6 +503,17 @@ void TestShell::designedFamiliesAreLiberationSans() {
     const QString text = QString::fromUtf8("Простые числа 1,5 + 2");
     QCOMPARE(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(liberation).horizontalAdvance(text));
     QVERIFY(QFontMetrics(font).inFontUcs4(0x2708)); // AIRPLANE, not in Liberation Sans
+}
+
+// Where a window's design names "MS Sans Serif" or "Tahoma", the window names Liberation Sans
+// itself, so that no lookup of a missing family ever happens (it would make Qt ask fontconfig
+// for fallbacks of that name).
+void TestShell::windowsNameTheInstalledFamily() {
+    QStringList others;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->font().family() != QStringLiteral("Liberation Sans"))
+            others << w->objectName() + ": " + w->font().family();
+    QCOMPARE(others, QStringList());
 }
 
 void TestShell::handlerErrorsAreReported_data() {
