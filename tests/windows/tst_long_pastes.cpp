@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 namespace {
@@ -27,6 +28,25 @@ void PasteByMenu(QLineEdit* edit) {
         if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
             action->trigger();
     menu->close();
+}
+
+// Drags a text from another program onto the edit, as the window system delivers it: it enters,
+// moves to the place after the first character, and is dropped there.
+void DropAfterFirstCharacter(QLineEdit* edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QPoint at(0, edit->height() / 2);
+    while (at.x() < edit->width() && edit->cursorPositionAt(at) != 1)
+        at.rx()++;
+    edit->setCursorPosition(0);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
 }
 
 } // namespace
@@ -54,6 +74,10 @@ private slots:
         QTest::newRow("long, over a selection") << "ctrl+v" << 1 << longer << "a" + sevens + "c" << false;
         QTest::newRow("long, at the cursor") << "shift+insert" << -1 << longer << "a" + sevens + "bc" << false;
         QTest::newRow("long, by the menu") << "menu" << 1 << longer << "a" + sevens + "c" << false;
+        // A drop goes where it is dropped and replaces nothing, as in any line edit.
+        QTest::newRow("short, dropped") << "drop" << -1 << 3 << "a777bc" << true;
+        QTest::newRow("long, dropped") << "drop" << -1 << longer << "a" + sevens + "bc" << false;
+        QTest::newRow("long, dropped beside a selection") << "drop" << 2 << longer << "a" + sevens + "bc" << false;
     }
     void pasteIntoALineEdit() {
         QFETCH(QString, way);
@@ -73,6 +97,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         else if (way == u"shift+insert")
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (way == u"drop")
+            DropAfterFirstCharacter(box, QApplication::clipboard()->text());
         else
             PasteByMenu(box);
         QCOMPARE(box->text(), text);
