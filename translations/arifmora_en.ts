@@ -45,5 +45,19 @@ Try &apos;arifmora --help&apos; for more information.
         <source>Не указано значение параметра «%1».</source>
         <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>arifmora: не найден графический дисплей (DISPLAY: %1, WAYLAND_DISPLAY: %2). Запустите программу на рабочем столе.
+</source>
+        <translation>arifmora: no graphical display was found (DISPLAY: %1, WAYLAND_DISPLAY: %2). Start the program on a desktop.
+</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
 </context>
 </TS>
