@@ -48,6 +48,8 @@ const char* const MissingValue = QT_TRANSLATE_NOOP("CommandLine", "Не указ
 const char* const NoDisplay =
     QT_TRANSLATE_NOOP("CommandLine", "arifmora: не найден графический дисплей (DISPLAY: %1, WAYLAND_DISPLAY: %2). "
                                      "Запустите программу на рабочем столе.\n");
+const char* const OutOfMemory = QT_TRANSLATE_NOOP("CommandLine", "arifmora: не хватило памяти, программа завершена. "
+                                                                 "Закройте другие программы и запустите её снова.\n");
 const char* const NotSet = QT_TRANSLATE_NOOP("CommandLine", "не задан");
 const char* const Value = QT_TRANSLATE_NOOP("CommandLine", "«%1»");
 
@@ -126,6 +128,8 @@ std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage st
     print(stderr, translated(Refusal).arg(reason));
     return UsageError;
 }
+
+QByteArray OutOfMemoryLine() { return translated(OutOfMemory).toLocal8Bit(); }
 
 namespace {
 

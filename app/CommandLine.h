@@ -36,3 +36,6 @@ std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage st
 // fatal one).
 void WatchForMissingDisplay();
 void StopWatchingForMissingDisplay();
+
+// The line the program ends with when memory runs out, in the user's language.
+QByteArray OutOfMemoryLine();

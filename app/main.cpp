@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "toolkit/Application.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     WatchForMissingDisplay();
     TApplication application(argc, argv); // takes Qt's own options out of argc and argv
     StopWatchingForMissingDisplay();
+    SetOutOfMemoryLine(OutOfMemoryLine());
     if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments(), Stage::AfterQt))
         return *refused;
     CreateMainWindow();

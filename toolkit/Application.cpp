@@ -16,7 +16,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
+#include <exception>
 #include <fontconfig/fontconfig.h>
+#include <new>
 #include <qpa/qplatformfontdatabase.h>
 #include <thread>
 
@@ -143,6 +145,23 @@ void keepNoSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
+// An exception that nothing catches ends the program through std::terminate: memory that ran
+// out where no handler's catch could see it (inside Qt, in a function that may not throw) ends
+// it as it ends everywhere else, with a line and status 1 instead of an abort.
+void endUncaughtLackOfMemory() {
+    static const std::terminate_handler previous = std::set_terminate([] {
+        if (const std::exception_ptr uncaught = std::current_exception()) {
+            try {
+                std::rethrow_exception(uncaught);
+            } catch (const std::bad_alloc&) {
+                EndForLackOfMemory();
+            } catch (...) {
+            }
+        }
+        previous();
+    });
+}
+
 } // namespace
 
 void StartReadingFontConfiguration() {
@@ -164,6 +183,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new TStyle);
     setPalette(lightPalette());
     loadQtTranslations(this);
+    endUncaughtLackOfMemory();
     keepNoSettings();
     InstallAccessibility();
     nameDesignedFamilies();

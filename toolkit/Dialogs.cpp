@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <exception>
+#include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +70,8 @@ void ShowError(const QString& message) {
 void ReportCurrentException() {
     try {
         throw;
+    } catch (const std::bad_alloc&) {
+        EndForLackOfMemory();
     } catch (const EError& e) {
         ShowError(e.message()); // whole, even past a NUL
     } catch (const std::exception& e) {
@@ -76,6 +80,29 @@ void ReportCurrentException() {
         ShowError(QStringLiteral("Unknown error"));
     }
 }
+
+namespace {
+
+QByteArray& outOfMemoryLine() {
+    static QByteArray line = QByteArrayLiteral(
+        "arifmora: не хватило памяти, программа завершена. Закройте другие программы и запустите её снова.\n");
+    return line;
+}
+
+} // namespace
+
+void EndForLackOfMemory() {
+    const QByteArray& line = outOfMemoryLine();
+    for (qsizetype written = 0; written < line.size();) {
+        const ssize_t n = ::write(STDERR_FILENO, line.constData() + written, size_t(line.size() - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    _exit(1);
+}
+
+void SetOutOfMemoryLine(const QByteArray& line) { outOfMemoryLine() = line; }
 
 MessageSink SetMessageSink(MessageSink next) {
     MessageSink previous = std::move(sink());

@@ -21,8 +21,18 @@ void ShowMessage(const QString& text);
 // last character comes after the full stop in the character table.
 void ShowError(const QString& message);
 
-// Reports the exception being handled; call only from inside a catch block.
+// Reports the exception being handled; call only from inside a catch block. Memory that ran
+// out (std::bad_alloc) ends the program instead: see EndForLackOfMemory.
 void ReportCurrentException();
+
+// Ends the program with status 1 and one line on standard error, without asking Qt for anything
+// more: an allocation that fails inside Qt's code leaves Qt in a state that nothing should
+// build on (showing a report then crashed the program), and a report needs memory too.
+[[noreturn]] void EndForLackOfMemory();
+
+// The line EndForLackOfMemory writes, in the user's language (prepared while memory is there);
+// by default the Russian one.
+void SetOutOfMemoryLine(const QByteArray& line);
 
 // Installs a sink and returns the previous one; an empty sink shows real message boxes.
 MessageSink SetMessageSink(MessageSink sink);

@@ -1,5 +1,7 @@
 #include "toolkit/UndoLimit.h"
 
+#include "toolkit/Dialogs.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,8 +9,24 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <memory>
+#include <new>
 
 namespace {
+
+const char* const NoRoom =
+    QT_TRANSLATE_NOOP("TPasteLimit", "Для такого длинного текста не хватает памяти: он не вставлен.");
+
+// A line edit lays its whole text out at once, about 37 bytes a character, and Qt's layout code
+// does not survive an allocation that fails: it writes through the null pointer. So the memory
+// is asked for here first, where a refusal can be answered, with room to spare for the layout's
+// passing needs; it is given back at once (untouched, it cost only an address range).
+bool roomToLayOut(qsizetype characters) {
+    constexpr qsizetype BytesPerCharacter = 64;
+    if (characters > PTRDIFF_MAX / BytesPerCharacter)
+        return false;
+    return std::unique_ptr<char[]>(new (std::nothrow) char[size_t(characters * BytesPerCharacter)]) != nullptr;
+}
 
 // Watches the ways a text is pasted into one line edit (keys, context menu, middle button, a
 // drop) and carries out a paste that would pass the limit itself, by setting the whole text:
@@ -26,8 +44,9 @@ private:
     // Whether a paste of this many characters, removing that many, may keep its undo record;
     // counts it when it may.
     bool recordable(qsizetype inserted, qsizetype removed);
-    // Puts the text in place of `removed` characters at `start` without an undo record.
-    void insertUnrecorded(qsizetype start, qsizetype removed, const QString& text);
+    // Puts the text in place of `removed` characters at `start` without an undo record; says
+    // so and leaves the edit as it was when there is no memory for the result.
+    bool insertUnrecorded(qsizetype start, qsizetype removed, const QString& text);
     void showContextMenu(const QPoint& globalPos);
 
     QLineEdit* m_edit;
@@ -75,7 +94,7 @@ bool TPasteLimit::pasted(QClipboard::Mode mode) {
     if (recordable(clip.size(), removed))
         return false;
     insertUnrecorded(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition(), removed, clip);
-    return true;
+    return true; // carried out or refused: either way the line edit must not paste it
 }
 
 bool TPasteLimit::dropped(QDropEvent* drop) {
@@ -89,8 +108,7 @@ bool TPasteLimit::dropped(QDropEvent* drop) {
     // from the box itself is selected where it lands.
     drop->acceptProposedAction();
     const int start = edit->cursorPositionAt(drop->position().toPoint());
-    insertUnrecorded(start, 0, text);
-    if (drop->source() == edit)
+    if (insertUnrecorded(start, 0, text) && drop->source() == edit)
         edit->setSelection(start, int(edit->cursorPosition() - start));
     // The line edit showed its cursor at the drop place while the text was dragged over it.
     QDragLeaveEvent leave;
@@ -107,15 +125,20 @@ bool TPasteLimit::recordable(qsizetype inserted, qsizetype removed) {
     return true;
 }
 
-void TPasteLimit::insertUnrecorded(qsizetype start, qsizetype removed, const QString& text) {
+bool TPasteLimit::insertUnrecorded(qsizetype start, qsizetype removed, const QString& text) {
     QLineEdit* edit = m_edit;
     QString whole = edit->text();
     const QStringView inserted = QStringView(text).left(edit->maxLength() - (whole.size() - removed));
+    if (!roomToLayOut(whole.size() - removed + inserted.size())) {
+        ShowMessage(QCoreApplication::translate("TPasteLimit", NoRoom));
+        return false;
+    }
     whole.replace(start, removed, inserted.data(), inserted.size());
     edit->setText(whole);
     edit->setCursorPosition(int(start + inserted.size()));
     edit->setModified(true);
     m_recorded = 0;
+    return true;
 }
 
 void TPasteLimit::showContextMenu(const QPoint& globalPos) {

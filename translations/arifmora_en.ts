@@ -52,6 +52,12 @@ Try &apos;arifmora --help&apos; for more information.
 </translation>
     </message>
     <message>
+        <source>arifmora: не хватило памяти, программа завершена. Закройте другие программы и запустите её снова.
+</source>
+        <translation>arifmora: the program ran out of memory and has ended. Close other programs and start it again.
+</translation>
+    </message>
+    <message>
         <source>не задан</source>
         <translation>not set</translation>
     </message>

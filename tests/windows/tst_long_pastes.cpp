@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,6 +49,17 @@ void DropAfterFirstCharacter(QLineEdit* edit, const QString& text) {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &drop);
     QVERIFY(drop.isAccepted());
+}
+
+// The program's address space now, in bytes.
+rlim_t AddressSpace() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    return 0;
 }
 
 } // namespace
@@ -107,6 +120,46 @@ private slots:
         QCOMPARE(box->isUndoAvailable(), undoable);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), undoable ? QStringLiteral("abc") : text);
+    }
+
+    void refusedWithoutMemoryForIt_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("pasted") << "ctrl+v";
+        QTest::newRow("dropped") << "drop";
+    }
+    // A line edit lays out its whole text at once, and Qt's layout does not survive memory that
+    // runs out: a long text that would not fit is refused with a message, the box left as it
+    // was; with the memory there, the same text goes in.
+    void refusedWithoutMemoryForIt() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer cannot run under a limit of the address space");
+#endif
+        QFETCH(QString, way);
+        QLineEdit* radius = PiForm->Edit2;
+        radius->setText(QStringLiteral("5"));
+        radius->setFocus();
+        const QString text(2'000'000, u'1'); // its layout takes about 75 MB
+        QApplication::clipboard()->setText(text);
+        const auto paste = [&] {
+            if (way == u"drop")
+                DropAfterFirstCharacter(radius, text);
+            else
+                QTest::keyClick(radius, Qt::Key_V, Qt::ControlModifier);
+        };
+        rlimit unlimited{};
+        QVERIFY(getrlimit(RLIMIT_AS, &unlimited) == 0);
+        const rlimit tight{AddressSpace() + 64 * 1024 * 1024, unlimited.rlim_max};
+        QVERIFY(tight.rlim_cur > 64 * 1024 * 1024);
+        QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+        paste();
+        QVERIFY(setrlimit(RLIMIT_AS, &unlimited) == 0);
+        const QList<ShownMessage> shown = Fixture::TakeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Для такого длинного текста не хватает памяти: он не вставлен."));
+        QCOMPARE(radius->text(), QStringLiteral("5"));
+        paste();
+        QCOMPARE(radius->text().size(), text.size() + 1);
+        radius->clear();
     }
 
     // Pastes too short to count one by one add up: the history never holds much more than the
