@@ -1,16 +1,12 @@
 #include "fractals/FractalForm.h"
 
 #include "common/numbers.h"
+#include "fractals/SaveDrawing.h"
 #include "pages/FractalHelp.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMenu>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <utility>
 
@@ -28,22 +24,6 @@ const char* const TooLong = "При данном значении програм
 const char* const BlankSurface = "Чистая поверхность: фрактал ещё не нарисован.";
 const char* const BeingDrawn = "; рисуется.";
 const char* const Finished = "; готово.";
-
-// Writes the image as PNG; gives the reason of a failure, or an empty text. The file appears
-// only once it is complete, so a failed write leaves no broken file and keeps an old one.
-QString writePng(const QImage& image, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
 
 TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; }
 
@@ -326,22 +306,6 @@ void TFractalForm::pb1ContextPopup(const QPoint& pos) {
     menu.exec(pb1->mapToGlobal(pos));
 }
 
-void TFractalForm::SaveDrawingClick() {
-    const QImage drawing = pb1->image();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    QString fileName =
-        AskSaveFileName(QStringLiteral("Сохранить рисунок"), QDir(folder).filePath(QStringLiteral("фрактал.png")),
-                        QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png"));
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".png");
-    const QString failure = writePng(drawing, fileName);
-    if (!failure.isEmpty())
-        ShowMessage(QStringLiteral("Не удалось сохранить рисунок в файл \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(fileName), failure));
-}
+void TFractalForm::SaveDrawingClick() { SaveDrawingAsPng(pb1->image()); }
 
 void TFractalForm::CopyDrawingClick() { QGuiApplication::clipboard()->setImage(pb1->image()); }
