@@ -2,10 +2,13 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <cstdio>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,13 @@ const char* const Refusal = QT_TRANSLATE_NOOP("CommandLine", "arifmora: %1\n"
 const char* const UnknownOption = QT_TRANSLATE_NOOP("CommandLine", "Неизвестный параметр «%1».");
 const char* const UnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "Лишний аргумент «%1».");
 const char* const MissingValue = QT_TRANSLATE_NOOP("CommandLine", "Не указано значение параметра «%1».");
+const char* const NoDisplay =
+    QT_TRANSLATE_NOOP("CommandLine", "arifmora: не найден графический дисплей (DISPLAY: %1, WAYLAND_DISPLAY: %2). "
+                                     "Запустите программу на рабочем столе.\n");
+const char* const OutOfMemory = QT_TRANSLATE_NOOP("CommandLine", "arifmora: не хватило памяти, программа завершена. "
+                                                                 "Закройте другие программы и запустите её снова.\n");
+const char* const NotSet = QT_TRANSLATE_NOOP("CommandLine", "не задан");
+const char* const Value = QT_TRANSLATE_NOOP("CommandLine", "«%1»");
 
 struct Parser {
     QCommandLineParser parser;
@@ -117,4 +127,62 @@ std::optional<int> RefuseUnknownArguments(const QStringList& arguments, Stage st
         return std::nullopt;
     print(stderr, translated(Refusal).arg(reason));
     return UsageError;
+}
+
+QByteArray OutOfMemoryLine() { return translated(OutOfMemory).toLocal8Bit(); }
+
+namespace {
+
+// A message of Qt's held back while the application object is being made.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QList<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+void passOnHeld() {
+    for (const HeldMessage& message : std::exchange(held, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        passOn(message.type, context, message.text);
+    }
+}
+
+// The platform plugin was there but could not reach its display: the X11 plugin says so in
+// its category, the Wayland one in its own words. A plugin that is missing or cannot be
+// loaded is another fault, which Qt's own messages tell better.
+bool displayUnreachable() {
+    for (const HeldMessage& message : held)
+        if ((message.category == "qt.qpa.xcb" && message.text.startsWith(u"could not connect to display")) ||
+            message.text.startsWith(u"Failed to create wl_display"))
+            return true;
+    return false;
+}
+
+QString variable(const char* name) {
+    return qEnvironmentVariableIsSet(name) ? translated(Value).arg(qEnvironmentVariable(name)) : translated(NotSet);
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.append({type, QByteArray(context.category), text});
+        return;
+    }
+    if (text.contains(u"no Qt platform plugin could be initialized") && displayUnreachable()) {
+        print(stderr, translated(NoDisplay).arg(variable("DISPLAY"), variable("WAYLAND_DISPLAY")));
+        _exit(1); // nothing of Qt's is in a state to be ended tidily
+    }
+    passOnHeld();
+    passOn(type, context, text);
+}
+
+} // namespace
+
+void WatchForMissingDisplay() { passOn = qInstallMessageHandler(holdBack); }
+
+void StopWatchingForMissingDisplay() {
+    qInstallMessageHandler(passOn);
+    passOnHeld();
 }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "toolkit/Application.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.arifmora.arifmora"));
     StartReadingFontConfiguration();
+    WatchForMissingDisplay();
     TApplication application(argc, argv); // takes Qt's own options out of argc and argv
+    StopWatchingForMissingDisplay();
+    SetOutOfMemoryLine(OutOfMemoryLine());
     if (const std::optional<int> refused = RefuseUnknownArguments(QCoreApplication::arguments(), Stage::AfterQt))
         return *refused;
     CreateMainWindow();

@@ -1,18 +1,14 @@
 #include "fractals/FractalForm.h"
 
 #include "common/numbers.h"
+#include "fractals/SaveDrawing.h"
 #include "pages/FractalHelp.h"
 #include "toolkit/Accessibility.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMenu>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -37,22 +33,6 @@ const char* const BlankSurface = QT_TRANSLATE_NOOP("TFractalForm", "Чистая
 const char* const BeingDrawn = QT_TRANSLATE_NOOP("TFractalForm", "; рисуется.");
 //: Follows the figure and its values ("Dragon curve: …") once it is drawn.
 const char* const Finished = QT_TRANSLATE_NOOP("TFractalForm", "; готово.");
-
-// Writes the image as PNG; gives the reason of a failure, or an empty text. The file appears
-// only once it is complete, so a failed write leaves no broken file and keeps an old one.
-QString writePng(const QImage& image, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
 
 TColor colorOf(const TColorBox* box) { return box->selected().rgb() & 0xFFFFFF; }
 
@@ -363,27 +343,6 @@ void TFractalForm::pb1ContextPopup(const QPoint& pos) {
     menu.exec(pb1->mapToGlobal(pos));
 }
 
-void TFractalForm::SaveDrawingClick() {
-    const QImage drawing = pb1->image();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    //: The save dialog's caption.
-    const QString caption = tr("Сохранить рисунок");
-    //: The name the save dialog proposes for the drawing's file.
-    const QString proposed = tr("фрактал.png");
-    //: The kind of file the save dialog writes; the part in brackets stays as it is.
-    const QString kind = tr("Рисунок PNG (*.png)");
-    QString fileName = AskSaveFileName(caption, QDir(folder).filePath(proposed), kind, QStringLiteral("png"));
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".png");
-    const QString failure = writePng(drawing, fileName);
-    if (!failure.isEmpty())
-        //: %1 is the file's name, %2 the reason the system gives.
-        ShowMessage(
-            tr("Не удалось сохранить рисунок в файл \"%1\": %2").arg(QDir::toNativeSeparators(fileName), failure));
-}
+void TFractalForm::SaveDrawingClick() { SaveDrawingAsPng(pb1->image()); }
 
 void TFractalForm::CopyDrawingClick() { QGuiApplication::clipboard()->setImage(pb1->image()); }

@@ -14,7 +14,9 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <exception>
 #include <fontconfig/fontconfig.h>
+#include <new>
 #include <thread>
 
 TApplication* Application = nullptr;
@@ -115,6 +117,23 @@ void keepNoSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
+// An exception that nothing catches ends the program through std::terminate: memory that ran
+// out where no handler's catch could see it (inside Qt, in a function that may not throw) ends
+// it as it ends everywhere else, with a line and status 1 instead of an abort.
+void endUncaughtLackOfMemory() {
+    static const std::terminate_handler previous = std::set_terminate([] {
+        if (const std::exception_ptr uncaught = std::current_exception()) {
+            try {
+                std::rethrow_exception(uncaught);
+            } catch (const std::bad_alloc&) {
+                EndForLackOfMemory();
+            } catch (...) {
+            }
+        }
+        previous();
+    });
+}
+
 } // namespace
 
 void StartReadingFontConfiguration() {
@@ -136,6 +155,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallInterfaceLanguage(this);
     // Only the name: a display name would be appended to every other window's caption.
     setApplicationName(Title());
+    endUncaughtLackOfMemory();
     keepNoSettings();
     InstallAccessibility();
     substituteDesignedFamilies();

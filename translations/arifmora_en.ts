@@ -136,6 +136,26 @@ Try &apos;arifmora --help&apos; for more information.
         <source>Не указано значение параметра «%1».</source>
         <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>arifmora: не найден графический дисплей (DISPLAY: %1, WAYLAND_DISPLAY: %2). Запустите программу на рабочем столе.
+</source>
+        <translation>arifmora: no graphical display was found (DISPLAY: %1, WAYLAND_DISPLAY: %2). Start the program on a desktop.
+</translation>
+    </message>
+    <message>
+        <source>arifmora: не хватило памяти, программа завершена. Закройте другие программы и запустите её снова.
+</source>
+        <translation>arifmora: the program ran out of memory and has ended. Close other programs and start it again.
+</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>PrimesWorkshop</name>
@@ -154,6 +174,68 @@ Try &apos;arifmora --help&apos; for more information.
     <message>
         <source>Введите число больше 1</source>
         <translation>Enter a number greater than 1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDrawing</name>
+    <message>
+        <source>Сохранить рисунок</source>
+        <extracomment>The save dialog&apos;s caption.</extracomment>
+        <translation>Save drawing</translation>
+    </message>
+    <message>
+        <source>фрактал.png</source>
+        <extracomment>The name the save dialog proposes for the drawing&apos;s file.</extracomment>
+        <translation>fractal.png</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <extracomment>The kind of file the save dialog writes; the part in brackets stays as it is.</extracomment>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рисунок в файл &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 one of the reasons below.</extracomment>
+        <translation>Could not save the drawing to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>папки &quot;%1&quot; нет.</source>
+        <extracomment>%1 is the first folder of the path that does not exist.</extracomment>
+        <translation>there is no folder “%1”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; — это файл, а не папка.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>это имя папки, а не файла.</source>
+        <translation>that is the name of a folder, not of a file.</translation>
+    </message>
+    <message>
+        <source>имя файла слишком длинное.</source>
+        <translation>the file name is too long.</translation>
+    </message>
+    <message>
+        <source>путь к файлу слишком длинный.</source>
+        <translation>the path to the file is too long.</translation>
+    </message>
+    <message>
+        <source>в папку &quot;%1&quot; запись запрещена.</source>
+        <extracomment>%1 is the folder the file would go into.</extracomment>
+        <translation>writing to the folder “%1” is not allowed.</translation>
+    </message>
+    <message>
+        <source>диск с папкой &quot;%1&quot; открыт только для чтения.</source>
+        <extracomment>%1 is the folder the file would go into.</extracomment>
+        <translation>the disk holding the folder “%1” is read-only.</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи.</source>
+        <translation>the file is write-protected.</translation>
+    </message>
+    <message>
+        <source>на диске не хватает места.</source>
+        <translation>there is not enough space on the disk.</translation>
     </message>
 </context>
 <context>
@@ -876,26 +958,6 @@ Try &apos;arifmora --help&apos; for more information.
         <extracomment>What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the detail.</extracomment>
         <translation>Dragon curve: coordinate 1 is %1, coordinate 2 is %2, detail %3</translation>
     </message>
-    <message>
-        <source>Сохранить рисунок</source>
-        <extracomment>The save dialog&apos;s caption.</extracomment>
-        <translation>Save drawing</translation>
-    </message>
-    <message>
-        <source>фрактал.png</source>
-        <extracomment>The name the save dialog proposes for the drawing&apos;s file.</extracomment>
-        <translation>fractal.png</translation>
-    </message>
-    <message>
-        <source>Рисунок PNG (*.png)</source>
-        <extracomment>The kind of file the save dialog writes; the part in brackets stays as it is.</extracomment>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить рисунок в файл &quot;%1&quot;: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 the reason the system gives.</extracomment>
-        <translation>Could not save the drawing to the file “%1”: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFractalHelp</name>
@@ -1435,6 +1497,14 @@ Try &apos;arifmora --help&apos; for more information.
     <message>
         <source>Дополнительные сведения вы можете найти в  учебниках теории чисел ... читайте больше книг =) </source>
         <translation>You can find more in number theory textbooks... read more books :)</translation>
+    </message>
+</context>
+<context>
+    <name>TPasteLimit</name>
+    <message>
+        <source>Для такого длинного текста не хватает памяти: он не вставлен.</source>
+        <extracomment>Shown when a pasted or dropped text is too long for the memory left.</extracomment>
+        <translation>There is not enough memory for such a long text: it was not pasted.</translation>
     </message>
 </context>
 <context>

@@ -345,9 +345,11 @@ type_text() {
 
 # Prints the text of the text control at client X Y of a window: click, select all, copy,
 # and wait until the clipboard holds the copy. The window must have the keyboard focus.
+# xclip stays behind to own the sentinel: it must not hold this function's output, or a
+# caller's $(read_text ...) would wait for it, and a failed wait could not end the test.
 read_text() {
     local sentinel="e2e-clipboard-sentinel-$RANDOM$RANDOM"
-    printf '%s' "$sentinel" | xclip -selection clipboard -i
+    printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
     wait_until 10 clipboard_differs "$sentinel" || fail "nothing was copied from the control at $2,$3"

@@ -2,8 +2,9 @@
 # The command line of the real program: --help and --version answer even in a terminal
 # without a display; an unknown option or an argument is refused with exit status 2 and a
 # message, before any window is made and also without a display; Qt's own options are not
-# taken for unknown ones. All of it speaks the user's language: Russian under a Russian
-# locale, English under any other.
+# taken for unknown ones; started without a display (none named, or one that cannot be
+# reached), the program says so in one line and ends with status 1, never aborting. All of it
+# speaks the user's language: Russian under a Russian locale, English under any other.
 source "$(dirname "$0")/lib.sh"
 app=$1
 # The checks below read English, whatever locale the tests run under; the table of languages
@@ -54,10 +55,12 @@ while read -r language settings; do
     case $language in
     ru) usage='^Использование: arifmora \[параметры\]$' unknown='Неизвестный параметр «bogus».'
         hint='Справка о параметрах: arifmora --help' unexpected='Лишний аргумент «отчёт.txt».'
-        missing='Не указано значение параметра «-style».' ;;
+        missing='Не указано значение параметра «-style».'
+        no_display='arifmora: не найден графический дисплей (DISPLAY: не задан, WAYLAND_DISPLAY: не задан). Запустите программу на рабочем столе.' ;;
     en) usage='^Usage: arifmora \[options\]$' unknown="Unknown option 'bogus'."
         hint="Try 'arifmora --help' for more information." unexpected="Unexpected argument 'отчёт.txt'."
-        missing="Missing value after '-style'." ;;
+        missing="Missing value after '-style'."
+        no_display='arifmora: no graphical display was found (DISPLAY: not set, WAYLAND_DISPLAY: not set). Start the program on a desktop.' ;;
     esac
     # shellcheck disable=SC2206 # the settings are words on purpose
     in_locale=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG
@@ -77,6 +80,9 @@ while read -r language settings; do
         fail "a Qt option without its value under $settings is refused with $rc and '$err', not in $language"
     run "${in_locale[@]}" --version
     [[ $out =~ ^arifmora\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version under $settings prints '$out'"
+    run "${in_locale[@]}"
+    [ "$rc" = 1 ] && [ "$err" = "$no_display" ] && [ -z "$out" ] ||
+        fail "without a display under $settings the program ends with $rc and '$err', not 1 and '$no_display'"
 done <<'END'
 ru LANG=ru_RU.UTF-8
 ru LANG=C.UTF-8 LC_MESSAGES=ru_RU.UTF-8
@@ -88,6 +94,17 @@ en LANG=de_DE.UTF-8
 en LANG=C.UTF-8
 en LANG=C
 END
+
+# A display that is named but cannot be reached, X11's or Wayland's.
+run env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4095 "$app"
+[ "$rc" = 1 ] && [ -z "$out" ] &&
+    [ "$err" = "arifmora: no graphical display was found (DISPLAY: ':4095', WAYLAND_DISPLAY: not set). Start the program on a desktop." ] ||
+    fail "with an unreachable X display the program ends with $rc and '$err'"
+mkdir -m 700 "$E2E_TMP/runtime"
+run env -u DISPLAY XDG_RUNTIME_DIR="$E2E_TMP/runtime" WAYLAND_DISPLAY=wayland-none QT_QPA_PLATFORM=wayland "$app"
+[ "$rc" = 1 ] && [ -z "$out" ] &&
+    [ "$err" = "arifmora: no graphical display was found (DISPLAY: not set, WAYLAND_DISPLAY: 'wayland-none'). Start the program on a desktop." ] ||
+    fail "with an unreachable Wayland display the program ends with $rc and '$err'"
 
 start_xvfb
 check_refused "Unknown option 'bogus'." --bogus

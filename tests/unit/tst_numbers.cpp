@@ -8,6 +8,8 @@
 #include <clocale>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
@@ -231,6 +233,19 @@ void TestNumbers::conversionMessages_data() {
     QTest::newRow("a million Cyrillic letters") << QString(1'000'000, u'ж') << QString(60, u'ж') + u'…';
     const QString smile = QString::fromUtf8("\U0001F600");
     QTest::newRow("no half character") << QString(59, u'a') + smile + smile << QString(59, u'a') + u'…';
+    // Right-to-left letters and directional controls are kept to the quote by an isolate
+    // (U+2068 ... U+2069) after a left-to-right mark, so that the message reads as it does for
+    // any other text.
+    QTest::newRow("digits around Hebrew") << u"12שלום34"_s << u"\u200E\u206812שלום34\u2069"_s;
+    QTest::newRow("Arabic") << u"١٢ سبعة"_s << u"\u200E\u2068١٢ سبعة\u2069"_s;
+    QTest::newRow("a right-to-left mark") << u"12\u200F"_s << u"\u200E\u206812\u200F\u2069"_s;
+    QTest::newRow("an unclosed override") << u"\u202E12"_s << u"\u200E\u2068\u202E12\u2069"_s;
+    QTest::newRow("an isolate's end without its start")
+        << u"1\u2069\u202E2"_s << u"\u200E\u2068\u20681\u2069\u202E2\u2069"_s;
+    QTest::newRow("an isolate's start without its end") << u"1\u20672"_s << u"\u200E\u20681\u20672\u2069\u2069"_s;
+    QTest::newRow("a closed isolate") << u"\u2067שלום\u20691"_s << u"\u200E\u2068\u2067שלום\u20691\u2069"_s;
+    QTest::newRow("long Hebrew") << QString(100, u'ש') << u"\u200E\u2068"_s + QString(60, u'ש') + u"…\u2069"_s;
+    QTest::newRow("Arabic-Indic digits alone stay as typed") << u"١٢٣"_s << u"١٢٣"_s;
 }
 
 void TestNumbers::conversionMessages() {
@@ -241,12 +256,14 @@ void TestNumbers::conversionMessages() {
         QFAIL("no error");
     } catch (const EError& e) {
         QCOMPARE(e.message(), "'" + quoted + "' is not a valid integer value");
+        QVERIFY(!e.message().isRightToLeft()); // the message's own words set its direction
     }
     try {
         ToFloat(text);
         QFAIL("no error");
     } catch (const EError& e) {
         QCOMPARE(e.message(), "'" + quoted + "' is not a valid floating point value");
+        QVERIFY(!e.message().isRightToLeft());
     }
 }
 

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,6 +30,36 @@ void PasteByMenu(QLineEdit* edit) {
         if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
             action->trigger();
     menu->close();
+}
+
+// Drags a text from another program onto the edit, as the window system delivers it: it enters,
+// moves to the place after the first character, and is dropped there.
+void DropAfterFirstCharacter(QLineEdit* edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QPoint at(0, edit->height() / 2);
+    while (at.x() < edit->width() && edit->cursorPositionAt(at) != 1)
+        at.rx()++;
+    edit->setCursorPosition(0);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// The program's address space now, in bytes.
+rlim_t AddressSpace() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    return 0;
 }
 
 } // namespace
@@ -54,6 +87,10 @@ private slots:
         QTest::newRow("long, over a selection") << "ctrl+v" << 1 << longer << "a" + sevens + "c" << false;
         QTest::newRow("long, at the cursor") << "shift+insert" << -1 << longer << "a" + sevens + "bc" << false;
         QTest::newRow("long, by the menu") << "menu" << 1 << longer << "a" + sevens + "c" << false;
+        // A drop goes where it is dropped and replaces nothing, as in any line edit.
+        QTest::newRow("short, dropped") << "drop" << -1 << 3 << "a777bc" << true;
+        QTest::newRow("long, dropped") << "drop" << -1 << longer << "a" + sevens + "bc" << false;
+        QTest::newRow("long, dropped beside a selection") << "drop" << 2 << longer << "a" + sevens + "bc" << false;
     }
     void pasteIntoALineEdit() {
         QFETCH(QString, way);
@@ -73,6 +110,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         else if (way == u"shift+insert")
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (way == u"drop")
+            DropAfterFirstCharacter(box, QApplication::clipboard()->text());
         else
             PasteByMenu(box);
         QCOMPARE(box->text(), text);
@@ -81,6 +120,46 @@ private slots:
         QCOMPARE(box->isUndoAvailable(), undoable);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), undoable ? QStringLiteral("abc") : text);
+    }
+
+    void refusedWithoutMemoryForIt_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("pasted") << "ctrl+v";
+        QTest::newRow("dropped") << "drop";
+    }
+    // A line edit lays out its whole text at once, and Qt's layout does not survive memory that
+    // runs out: a long text that would not fit is refused with a message, the box left as it
+    // was; with the memory there, the same text goes in.
+    void refusedWithoutMemoryForIt() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer cannot run under a limit of the address space");
+#endif
+        QFETCH(QString, way);
+        QLineEdit* radius = PiForm->Edit2;
+        radius->setText(QStringLiteral("5"));
+        radius->setFocus();
+        const QString text(2'000'000, u'1'); // its layout takes about 75 MB
+        QApplication::clipboard()->setText(text);
+        const auto paste = [&] {
+            if (way == u"drop")
+                DropAfterFirstCharacter(radius, text);
+            else
+                QTest::keyClick(radius, Qt::Key_V, Qt::ControlModifier);
+        };
+        rlimit unlimited{};
+        QVERIFY(getrlimit(RLIMIT_AS, &unlimited) == 0);
+        const rlimit tight{AddressSpace() + 64 * 1024 * 1024, unlimited.rlim_max};
+        QVERIFY(tight.rlim_cur > 64 * 1024 * 1024);
+        QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+        paste();
+        QVERIFY(setrlimit(RLIMIT_AS, &unlimited) == 0);
+        const QList<ShownMessage> shown = Fixture::TakeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Для такого длинного текста не хватает памяти: он не вставлен."));
+        QCOMPARE(radius->text(), QStringLiteral("5"));
+        paste();
+        QCOMPARE(radius->text().size(), text.size() + 1);
+        radius->clear();
     }
 
     // Pastes too short to count one by one add up: the history never holds much more than the

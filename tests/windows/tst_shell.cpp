@@ -21,9 +21,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -118,6 +122,7 @@ struct SeenBox {
     QString text;
     QMessageBox::StandardButtons standardButtons;
     int buttons = 0;
+    QFont font; // the text's
 };
 
 // Runs an action with no message sink installed, so that the program shows its real modal
@@ -136,6 +141,8 @@ SeenBox showReal(const std::function<void()>& action) {
         seen.text = box->text();
         seen.standardButtons = box->standardButtons();
         seen.buttons = int(box->buttons().size());
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            seen.font = label->font();
         if (box->buttons().isEmpty())
             box->done(0);
         else
@@ -177,6 +184,8 @@ private slots:
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void realMessageBoxes();
+    void quotedTextKeepsItsDirectionToItself_data();
+    void quotedTextKeepsItsDirectionToItself();
     void exitEndsTheProgram();
 };
 
@@ -587,6 +596,44 @@ void TestShell::realMessageBoxes() {
     QCOMPARE(complaint.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     Click(closeButtonOf(FractalForm));
     QVERIFY(Fixture::TakeMessages().isEmpty()); // neither went to the recording sink
+}
+
+void TestShell::quotedTextKeepsItsDirectionToItself_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Hebrew between digits") << QStringLiteral("12שלום34");
+    QTest::newRow("Arabic first") << QStringLiteral("سبعة 7");
+    QTest::newRow("an override left open") << QStringLiteral("\u202E12ab");
+    QTest::newRow("an isolate's end, then an override") << QStringLiteral("1\u2069\u202E2");
+}
+
+// A typed answer in right-to-left letters, or with directional controls, is quoted in the
+// lesson's error report; the box lays the message out as it lays out any other: left to
+// right, the quote first and the designed words after it, each in its place.
+void TestShell::quotedTextKeepsItsDirectionToItself() {
+    QFETCH(QString, answer);
+    press({"NumberV", "Calku"});
+    Form666->edt1->setText(answer);
+    const SeenBox box = showReal([] { Click(Form666->btn1); });
+    Click(closeButtonOf(Form666));
+    QCOMPARE(box.shown, 1);
+    const QString words = QStringLiteral("' is not a valid integer value.");
+    QVERIFY2(box.text.startsWith(u'\'') && box.text.endsWith(words), qPrintable(box.text));
+    QVERIFY2(box.text.contains(answer), qPrintable(box.text));
+
+    // The box's label lays its text out as a rich-text document does.
+    QTextDocument document;
+    document.setDefaultFont(box.font);
+    document.setPlainText(box.text);
+    document.size(); // lays it out
+    const QTextBlock block = document.firstBlock();
+    QCOMPARE(block.textDirection(), Qt::LeftToRight);
+    const QTextLine line = block.layout()->lineAt(0);
+    const qsizetype tail = box.text.size() - words.size();
+    for (qsizetype i = tail; i < box.text.size(); ++i)
+        QVERIFY2(line.cursorToX(int(i)) < line.cursorToX(int(i + 1)), qPrintable(QString::number(i)));
+    for (qsizetype i = 0; i < tail; ++i) // the quote stays to the left of the words
+        QVERIFY2(line.cursorToX(int(i)) <= line.cursorToX(int(tail)), qPrintable(QString::number(i)));
+    QCOMPARE(line.cursorToX(0), line.naturalTextRect().left());
 }
 
 void TestShell::exitEndsTheProgram() {
