@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QtMath>
 
@@ -10,26 +11,33 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 namespace {
 
+// A picture that carries words has a file per language under one resource path, and Qt's
+// resource lookup opens the one of the default locale's language (resources.qrc): what was
+// read from a path holds for that language only.
+std::pair<QString, QString> fileKey(const QString& path) { return {QLocale().name(), path}; }
+
 // Every file is decoded once, the first time a window shows it, and then shared: windows
 // are built anew at every opening, and most of those built at start-up are never shown.
 // A file made for `ratio` device pixels to a logical pixel says so, so that the picture
 // keeps its logical size when it is drawn.
 const QImage& decoded(const QString& path, int ratio) {
-    static QHash<QString, QImage> images;
-    auto found = images.constFind(path);
+    static QHash<std::pair<QString, QString>, QImage> images;
+    const auto key = fileKey(path);
+    auto found = images.constFind(key);
     if (found == images.constEnd()) {
         QImage image = QImageReader(path).read(); // the first frame of an animation
         image.setDevicePixelRatio(ratio);
-        found = images.insert(path, image);
+        found = images.insert(key, image);
     }
     return *found;
 }
 
 QSize headerSize(const QString& path) {
-    static QHash<QString, QSize> sizes;
-    auto found = sizes.constFind(path);
+    static QHash<std::pair<QString, QString>, QSize> sizes;
+    const auto key = fileKey(path);
+    auto found = sizes.constFind(key);
     if (found == sizes.constEnd())
-        found = sizes.insert(path, QImageReader(path).size()); // reads the header only
+        found = sizes.insert(key, QImageReader(path).size()); // reads the header only
     return *found;
 }
 

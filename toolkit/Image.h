@@ -2,7 +2,9 @@
 // to the control; or makes the control take the picture's size (autoSize); or scales a
 // larger picture down to fit, keeping its proportions (fitted), optionally centred. Sizes
 // are logical pixels, those of the ordinary file; on a dense screen the picture is drawn
-// from the file made for it (name@2x.jpg beside name.jpg).
+// from the file made for it (name@2x.jpg beside name.jpg). A picture that carries words is
+// drawn from the file of the default locale's language (QLocale::setDefault), which the
+// resources give under the same path.
 #pragma once
 
 #include <QImage>

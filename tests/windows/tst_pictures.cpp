@@ -1,7 +1,8 @@
 // Every picture the windows load is a real file of the expected format and pixel size,
 // read through the same reader the picture control uses, with a file of twice the pixels
-// beside it for dense screens; every picture control of every window shows a picture;
-// every window carries the icon at every size of the icon theme.
+// beside it for dense screens, and, for a picture that carries words, the same again in
+// English; every picture control of every window shows a picture; every window carries the
+// icon at every size of the icon theme.
 #include "Fixture.h"
 
 #include "toolkit/Form.h"
@@ -9,6 +10,9 @@
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QLocale>
+#include <QResource>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -18,20 +22,35 @@ struct Expected {
     const char* format;
     int width;
     int height;
+    bool words = false; // carries words, and so has an English file too
 };
 
+// clang-format off
 const Expected kPictures[] = {
-    {"header.jpg", "jpeg", 600, 150},     {"cubes.jpg", "jpeg", 226, 206},
-    {"hint.jpg", "jpeg", 400, 50},        {"symbol_pi.jpg", "jpeg", 50, 50},
-    {"symbol_e.jpg", "jpeg", 50, 50},     {"symbol_phi.jpg", "jpeg", 50, 50},
-    {"polyhedron.jpg", "jpeg", 250, 282}, {"answer.jpg", "jpeg", 200, 100},
-    {"dice.jpg", "jpeg", 170, 113},       {"magnifier.jpg", "jpeg", 350, 200},
-    {"fractal.jpg", "jpeg", 953, 839},    {"walking_primes.gif", "gif", 605, 228},
-    {"digits.jpg", "jpeg", 300, 231},     {"mandelbrot.jpg", "jpeg", 250, 188},
-    {"wheel.gif", "gif", 720, 228},       {"pi_monument.jpg", "jpeg", 220, 165},
-    {"napier.jpg", "jpeg", 419, 519},     {"formula.png", "png", 161, 47},
+    {"header.jpg", "jpeg", 600, 150, true},      {"cubes.jpg", "jpeg", 226, 206},
+    {"hint.jpg", "jpeg", 400, 50, true},         {"symbol_pi.jpg", "jpeg", 50, 50},
+    {"symbol_e.jpg", "jpeg", 50, 50},            {"symbol_phi.jpg", "jpeg", 50, 50},
+    {"polyhedron.jpg", "jpeg", 250, 282},        {"answer.jpg", "jpeg", 200, 100, true},
+    {"dice.jpg", "jpeg", 170, 113},              {"magnifier.jpg", "jpeg", 350, 200},
+    {"fractal.jpg", "jpeg", 953, 839},           {"walking_primes.gif", "gif", 605, 228},
+    {"digits.jpg", "jpeg", 300, 231},            {"mandelbrot.jpg", "jpeg", 250, 188},
+    {"wheel.gif", "gif", 720, 228, true},        {"pi_monument.jpg", "jpeg", 220, 165, true},
+    {"napier.jpg", "jpeg", 419, 519, true},      {"formula.png", "png", 161, 47},
     {"star.png", "png", 200, 200},
 };
+// clang-format on
+
+// The languages of the pictures: the designed Russian, which is also what any language
+// without pictures of its own gets, and English.
+const QLocale kRussian(QLocale::Russian), kEnglish(QLocale::English);
+
+// Makes `locale` the default, which chooses the file a resource path opens, until the
+// returned guard goes.
+auto SpeakingIn(const QLocale& locale) {
+    const QLocale before;
+    QLocale::setDefault(locale);
+    return qScopeGuard([before] { QLocale::setDefault(before); });
+}
 
 const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
@@ -63,19 +82,26 @@ class TestPictures : public QObject {
     Q_OBJECT
 private slots:
     void formatAndSize_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("size");
-        for (const Expected& e : kPictures) {
-            QTest::newRow(e.name) << PathOf(e.name) << QByteArray(e.format) << QSize(e.width, e.height);
-            QTest::addRow("%s@2x", e.name)
-                << DensePathOf(e.name) << QByteArray(e.format) << QSize(2 * e.width, 2 * e.height);
-        }
+        for (const Expected& e : kPictures)
+            for (const QLocale& locale : {kRussian, kEnglish})
+                if (locale == kRussian || e.words) {
+                    const QString language = locale.bcp47Name();
+                    QTest::addRow("%s %s", qPrintable(language), e.name)
+                        << locale << PathOf(e.name) << QByteArray(e.format) << QSize(e.width, e.height);
+                    QTest::addRow("%s %s@2x", qPrintable(language), e.name)
+                        << locale << DensePathOf(e.name) << QByteArray(e.format) << QSize(2 * e.width, 2 * e.height);
+                }
     }
     void formatAndSize() {
+        QFETCH(QLocale, locale);
         QFETCH(QString, path);
         QFETCH(QByteArray, format);
         QFETCH(QSize, size);
+        const auto guard = SpeakingIn(locale);
         QImageReader reader(path);
         QCOMPARE(reader.format(), format); // the content, not the file name, decides
         const QImage image = reader.read();
@@ -93,12 +119,26 @@ private slots:
         QCOMPARE(present, listed);
     }
 
+    // The pictures that carry words, and only they, have a file of their own in English: a
+    // picture left out would show Russian words, one added for nothing would go unchecked.
+    void englishFilesAreThoseOfThePicturesWithWords() {
+        for (const Expected& e : kPictures)
+            for (const QString& path : {PathOf(e.name), DensePathOf(e.name)}) {
+                const QResource russian(path, kRussian), english(path, kEnglish);
+                QVERIFY2(russian.isValid() && english.isValid(), qPrintable(path));
+                QVERIFY2((english.data() != russian.data()) == e.words, qPrintable(path));
+            }
+    }
+
     // The rolled-out wheel is an animation of 45 frames; the page shows the first.
     void wheelIsAnimated() {
-        for (const QString& path : {PathOf("wheel.gif"), DensePathOf("wheel.gif")}) {
-            QImageReader reader(path);
-            QVERIFY(reader.supportsAnimation());
-            QCOMPARE(reader.imageCount(), 45);
+        for (const QLocale& locale : {kRussian, kEnglish}) {
+            const auto guard = SpeakingIn(locale);
+            for (const QString& path : {PathOf("wheel.gif"), DensePathOf("wheel.gif")}) {
+                QImageReader reader(path);
+                QVERIFY(reader.supportsAnimation());
+                QCOMPARE(reader.imageCount(), 45);
+            }
         }
     }
 
@@ -120,6 +160,7 @@ private slots:
 
     // The controls clip these pictures: what matters must lie in the part that is shown.
     void contentLiesInTheShownPart_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QRect>("shown");
         QTest::addColumn<QRect>("cutOff");
@@ -129,32 +170,38 @@ private slots:
             const char* suffix = k == 1 ? "" : "@2x";
             // The header's control starts 8 rows above the window and is 473 x 73.
             const QRect headerShown(0, 8 * k, 473 * k, 65 * k);
-            QTest::addRow("header%s", suffix)
-                << path("header.jpg") << headerShown << QRect(473 * k, 0, 127 * k, 150 * k);
-            QTest::addRow("header below%s", suffix)
-                << path("header.jpg") << headerShown << QRect(0, 73 * k, 600 * k, 77 * k);
+            for (const QLocale& locale : {kRussian, kEnglish}) {
+                const QByteArray language = locale.bcp47Name().toLatin1();
+                QTest::addRow("%s header%s", language.constData(), suffix)
+                    << locale << path("header.jpg") << headerShown << QRect(473 * k, 0, 127 * k, 150 * k);
+                QTest::addRow("%s header below%s", language.constData(), suffix)
+                    << locale << path("header.jpg") << headerShown << QRect(0, 73 * k, 600 * k, 77 * k);
+                QTest::addRow("%s answer%s", language.constData(), suffix)
+                    << locale << path("answer.jpg") << QRect(8 * k, 0, 192 * k, 100 * k) << QRect(0, 0, 8 * k, 100 * k);
+            }
             for (const char* name : {"symbol_pi.jpg", "symbol_e.jpg", "symbol_phi.jpg"})
                 QTest::addRow("%s%s", name, suffix)
-                    << path(name) << QRect(0, 0, 33 * k, 33 * k) << QRect(33 * k, 0, 17 * k, 50 * k);
+                    << kRussian << path(name) << QRect(0, 0, 33 * k, 33 * k) << QRect(33 * k, 0, 17 * k, 50 * k);
             // Other controls lie over these pictures: the analysis window's input line and buttons
             // over the magnifier's top 50 rows; the primes workshop's input line and button over
             // the polyhedron's first 33 columns from row 128 to 176 and its close button over the
             // bottom rows from column 72 on; the memo over the answer marker's first 8 columns.
-            QTest::addRow("magnifier%s", suffix)
-                << path("magnifier.jpg") << QRect(0, 50 * k, 350 * k, 150 * k) << QRect(0, 0, 350 * k, 50 * k);
+            QTest::addRow("magnifier%s", suffix) << kRussian << path("magnifier.jpg")
+                                                 << QRect(0, 50 * k, 350 * k, 150 * k) << QRect(0, 0, 350 * k, 50 * k);
             QTest::addRow("polyhedron beside the input%s", suffix)
-                << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k) << QRect(0, 128 * k, 33 * k, 49 * k);
+                << kRussian << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k)
+                << QRect(0, 128 * k, 33 * k, 49 * k);
             QTest::addRow("polyhedron above the close button%s", suffix)
-                << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k)
+                << kRussian << path("polyhedron.jpg") << QRect(33 * k, 0, 217 * k, 256 * k)
                 << QRect(72 * k, 256 * k, 171 * k, 26 * k);
-            QTest::addRow("answer%s", suffix)
-                << path("answer.jpg") << QRect(8 * k, 0, 192 * k, 100 * k) << QRect(0, 0, 8 * k, 100 * k);
         }
     }
     void contentLiesInTheShownPart() {
+        QFETCH(QLocale, locale);
         QFETCH(QString, path);
         QFETCH(QRect, shown);
         QFETCH(QRect, cutOff);
+        const auto guard = SpeakingIn(locale);
         const QImage image(path);
         QVERIFY(InkedPixels(image, shown) > shown.width() * shown.height() / 20);
         QCOMPARE(InkedPixels(image, cutOff), 0);

@@ -1,12 +1,15 @@
 // Pictures on a dense screen: CTest runs this program with QT_SCALE_FACTOR=2 (and once with
 // 1). At either ratio every picture control of every window draws from the file made for
-// that ratio, pixel for pixel, while every window and picture control keeps its size and
-// place in logical pixels.
+// that ratio, pixel for pixel, and, where the picture carries words, from the file of the
+// default locale's language, while every window and picture control keeps its size and place
+// in logical pixels.
 #include "Fixture.h"
 
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -67,6 +70,33 @@ TImage* Find(const QList<TForm*>& windows, const Placed& p) {
     return nullptr;
 }
 
+// Pixels of the control's picture, as it draws it, that differ from `expected`.
+int DifferingPixels(TImage* image, const QImage& expected, int ratio) {
+    const QRect drawn = image->pictureRect();
+    const QImage grabbed = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (grabbed.size() != image->size() * ratio)
+        return -1;
+    const QRect visible = drawn.intersected(image->rect());
+    int differing = 0;
+    for (int y = visible.top() * ratio; y < (visible.bottom() + 1) * ratio; ++y)
+        for (int x = visible.left() * ratio; x < (visible.right() + 1) * ratio; ++x) {
+            const QRgb a = grabbed.pixel(x, y);
+            const QRgb b = expected.pixel(x - drawn.left() * ratio, y - drawn.top() * ratio);
+            // Transparent pixels of a PNG show the window's background instead.
+            if (qAlpha(b) == 255 && qAbs(qGray(a) - qGray(b)) > 8)
+                ++differing;
+        }
+    return differing;
+}
+
+// The file the generator wrote for a picture at a ratio, in a language's folder ("" or "en/").
+QImage SourceFile(const QString& folder, const QString& name, int ratio) {
+    QString file = name;
+    if (ratio > 1)
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(ratio));
+    return QImage(QStringLiteral(ARIFMORA_SOURCE_DIR "/resources/pictures/") + folder + file);
+}
+
 } // namespace
 
 class TestPicturesHiDpi : public QObject {
@@ -114,22 +144,60 @@ private slots:
         QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
         QCOMPARE(shown.size(), image->pictureSize() * ratio);
 
-        const QRect drawn = image->pictureRect();
-        if (drawn.size() != image->pictureSize())
+        if (image->pictureRect().size() != image->pictureSize())
             return; // scaled down to fit: its pixels are the file's only after smoothing
-        const QImage grabbed = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(grabbed.size(), image->size() * ratio);
-        const QRect visible = drawn.intersected(image->rect());
-        int differing = 0;
-        for (int y = visible.top() * ratio; y < (visible.bottom() + 1) * ratio; ++y)
-            for (int x = visible.left() * ratio; x < (visible.right() + 1) * ratio; ++x) {
-                const QRgb a = grabbed.pixel(x, y);
-                const QRgb b = shown.pixel(x - drawn.left() * ratio, y - drawn.top() * ratio);
-                // Transparent pixels of a PNG show the window's background instead.
-                if (qAlpha(b) == 255 && qAbs(qGray(a) - qGray(b)) > 8)
-                    ++differing;
-            }
-        QCOMPARE(differing, 0);
+        QCOMPARE(DifferingPixels(image, shown, ratio), 0);
+    }
+
+    // A picture that carries words is drawn from the English file while the default locale is
+    // English, whatever its country, and from the designed Russian one otherwise, a language
+    // without pictures of its own included; at either ratio, and the language may change after
+    // the picture was first shown.
+    void languageChoosesTheFile_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("folder");
+        const QList<std::pair<QLocale, QString>> languages{
+            {QLocale(QLocale::Russian), QString()},
+            {QLocale(QLocale::English), QStringLiteral("en/")},
+            {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("en/")},
+            {QLocale::c(), QString()},
+            {QLocale(QLocale::German), QString()},
+        };
+        const QList<std::pair<const char*, const char*>> worded{
+            {"TGeneralFORM", "Shapka"}, {"TGeneralFORM", "Image2"}, {"TPrimesForm", "Image2"},
+            {"TPiForm", "Image2"},      {"TPiForm", "Image1"},      {"TEForm", "Image1"},
+        };
+        for (const auto& [window, control] : worded) {
+            int row = 0;
+            while (qstrcmp(kPictures[row].window, window) != 0 || qstrcmp(kPictures[row].control, control) != 0)
+                ++row;
+            for (const auto& [locale, folder] : languages)
+                QTest::addRow("%s.%s %s", window, control, qPrintable(locale.name())) << row << locale << folder;
+        }
+    }
+    void languageChoosesTheFile() {
+        QFETCH(int, row);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, folder);
+        const int ratio = RequestedRatio();
+        TImage* image = Find(ShownWindows(), kPictures[row]);
+        QVERIFY(image);
+        const QString name = image->picture().section(QLatin1Char('/'), -1);
+        const QImage expected = SourceFile(folder, name, ratio).convertToFormat(QImage::Format_RGB32);
+        const QImage other = SourceFile(folder.isEmpty() ? QStringLiteral("en/") : QString(), name, ratio)
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(expected.size(), image->pictureSize() * ratio);
+        QVERIFY(other != expected); // else the check below would prove nothing
+
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        const QImage& shown = image->image();
+        QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
+        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == expected);
+        if (image->pictureRect().size() == image->pictureSize())
+            QCOMPARE(DifferingPixels(image, expected, ratio), 0);
     }
 
     // The windows' client areas keep their designed logical sizes.

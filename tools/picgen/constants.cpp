@@ -12,7 +12,7 @@ namespace picgen {
 
 // One frame of the wheel of diameter 1 rolling along the number line, turned by `turn`
 // radians; the part of its rim that has touched the line lies on it in red.
-static QImage WheelFrame(int scale, double turn) {
+static QImage WheelFrame(int scale, double turn, const QString& piValue) {
     const int w = 720, h = 228;
     const double unit = 140, x0 = 50, axis = 182, r = unit / 2;
     QImage image = Canvas(w, h, scale);
@@ -45,7 +45,7 @@ static QImage WheelFrame(int scale, double turn) {
     p.setFont(Font(QStringLiteral("Liberation Serif"), 44, true, true));
     p.drawText(QRectF(xPi - 40, -4, 80, 50), Qt::AlignCenter, QString(QChar(0x03C0)));
     p.setFont(Font(QStringLiteral("Liberation Sans"), 24, true));
-    p.drawText(QRectF(xPi + 28, 4, 140, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("≈ 3,14"));
+    p.drawText(QRectF(xPi + 28, 4, 140, 40), Qt::AlignLeft | Qt::AlignVCenter, piValue);
 
     // The path of the marked point (a cycloid), dotted.
     p.setPen(QPen(QColor(150, 150, 150), 1.5, Qt::DotLine));
@@ -98,13 +98,13 @@ static QImage WheelFrame(int scale, double turn) {
 
 // The first frame is the finished picture (the page shows only that one); the others roll
 // the wheel from 0 to π and so come back to it.
-Frames Wheel(int scale) {
+Frames Wheel(int scale, const Words& words) {
     Frames frames;
     frames.firstDelayCs = 200;
     frames.delayCs = 6;
-    frames.images << WheelFrame(scale, 2 * M_PI);
+    frames.images << WheelFrame(scale, 2 * M_PI, words.piValue);
     for (int i = 0; i < 44; ++i)
-        frames.images << WheelFrame(scale, 2 * M_PI * i / 44);
+        frames.images << WheelFrame(scale, 2 * M_PI * i / 44, words.piValue);
     return frames;
 }
 
@@ -188,7 +188,7 @@ QPainterPath PiShape() {
 // A photograph of a bronze letter π standing on the stone steps in front of a museum, on a
 // sunny afternoon: the sun from the upper left lights the treads and the stone, the risers
 // and the sculpture's right sides lie in shade, and its shadow falls across the steps.
-QImage PiMonument(int scale) {
+QImage PiMonument(int scale, const Words& words) {
     const int w = 220, h = 165;
     QImage image = Canvas(w, h, scale);
     QPainter p(&image);
@@ -233,7 +233,7 @@ QImage PiMonument(int scale) {
         }
     p.setFont(Font(QStringLiteral("Liberation Serif"), 8, true));
     p.setPen(QColor(92, 70, 48));
-    p.drawText(QRectF(80, 22, 140, 11), Qt::AlignCenter, QStringLiteral("МУЗЕЙ  ИСКУССТВ"));
+    p.drawText(QRectF(80, 22, 140, 11), Qt::AlignCenter, words.museum);
     for (int i = 0; i < 6; ++i) {
         const QRectF window(86 + i * 22, 38, 10, 18);
         QLinearGradient glass(window.topLeft(), window.bottomRight());

@@ -1,10 +1,12 @@
 // picgen RESOURCES [NAME...]: draws the program's pictures and icon and writes them under
 // RESOURCES: every picture into pictures/ under the name the windows load, once for ordinary
 // screens (cubes.jpg) and once for screens of device pixel ratio 2 (cubes@2x.jpg, the name
-// Qt looks for); the icon into icons/hicolor/ in the icon theme's layout, at every size a
-// desktop asks for and as SVG. NAMEs choose what to draw: a picture's file name (both of its
-// files) or "icon"; no NAME draws everything, each in a process of its own. Animated GIFs are put together by
-// ImageMagick's convert from PNG frames.
+// Qt looks for); a picture that carries words is drawn again with each other language's words
+// into a folder of that language (pictures/en/hint.jpg); the icon into icons/hicolor/ in the
+// icon theme's layout, at every size a desktop asks for and as SVG. NAMEs choose what to draw:
+// a picture's file name (all of its files) or "icon"; no NAME draws everything. Each NAME is
+// drawn in a process of its own. Animated GIFs are put together by ImageMagick's convert from
+// PNG frames.
 #include "picgen.h"
 
 #include <QDir>
@@ -70,6 +72,26 @@ QString ScaledName(const QString& name, int scale) {
     return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
 }
 
+// A picture of the program: its file name, and how it is drawn at a scale in a language.
+template <typename Image> struct Picture {
+    QString name;
+    std::function<Image(int scale, const Words& words)> draw;
+    bool carriesWords = false;
+
+    template <typename Draw>
+    Picture(const char* name, std::pair<Draw, bool> how)
+        : name(QString::fromLatin1(name)), draw(how.first), carriesWords(how.second) {}
+};
+
+// A picture drawn with the words of each language in turn.
+template <typename Draw> std::pair<Draw, bool> Worded(Draw draw) { return {draw, true}; }
+
+// A picture without words: the same file serves every language.
+template <typename Draw> auto Plain(Draw draw) {
+    const auto ignoringWords = [draw](int scale, const Words&) { return draw(scale); };
+    return std::pair<decltype(ignoringWords), bool>{ignoringWords, false};
+}
+
 bool WriteFile(const QByteArray& data, const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
@@ -90,50 +112,53 @@ int main(int argc, char** argv) {
     const QStringList only = args.mid(2);
     const auto wanted = [&](const QString& name) { return only.contains(name); };
 
-    const QList<std::pair<QString, std::function<QImage(int)>>> stills{
-        {"header.jpg", Header},
-        {"cubes.jpg", Cubes},
-        {"hint.jpg", Hint},
-        {"symbol_pi.jpg",
-         [](int scale) {
+    const QList<Picture<QImage>> stills{
+        {"header.jpg", Worded(Header)},
+        {"cubes.jpg", Plain(Cubes)},
+        {"hint.jpg", Worded(Hint)},
+        {"symbol_pi.jpg", Plain([](int scale) {
              return Symbol(scale, QChar(0x03C0), QColor(70, 140, 230), QColor(25, 70, 170), {2, 2});
-         }},
-        {"symbol_e.jpg",
-         [](int scale) {
+         })},
+        {"symbol_e.jpg", Plain([](int scale) {
              return Symbol(scale, QChar('e'), QColor(80, 190, 120), QColor(20, 120, 70), {4, 0});
-         }},
-        {"symbol_phi.jpg",
-         [](int scale) {
+         })},
+        {"symbol_phi.jpg", Plain([](int scale) {
              return Symbol(scale, QChar(0x03C6), QColor(245, 170, 60), QColor(205, 100, 20), {3, 0});
-         }},
-        {"polyhedron.jpg", Polyhedron},
-        {"answer.jpg", Answer},
-        {"dice.jpg", Dice},
-        {"magnifier.jpg", Magnifier},
-        {"fractal.jpg", Fractal},
-        {"digits.jpg", Digits},
-        {"mandelbrot.jpg", Mandelbrot},
-        {"pi_monument.jpg", PiMonument},
-        {"napier.jpg", Napier},
-        {"formula.png", Formula},
-        {"star.png", Star},
+         })},
+        {"polyhedron.jpg", Plain(Polyhedron)},
+        {"answer.jpg", Worded(Answer)},
+        {"dice.jpg", Plain(Dice)},
+        {"magnifier.jpg", Plain(Magnifier)},
+        {"fractal.jpg", Plain(Fractal)},
+        {"digits.jpg", Plain(Digits)},
+        {"mandelbrot.jpg", Plain(Mandelbrot)},
+        {"pi_monument.jpg", Worded(PiMonument)},
+        {"napier.jpg", Worded(Napier)},
+        {"formula.png", Plain(Formula)},
+        {"star.png", Plain(Star)},
     };
-    const QList<std::pair<QString, std::function<Frames(int)>>> animations{
-        {"walking_primes.gif", WalkingPrimes},
-        {"wheel.gif", Wheel},
+    const QList<Picture<Frames>> animations{
+        {"walking_primes.gif", Plain(WalkingPrimes)},
+        {"wheel.gif", Worded(Wheel)},
     };
 
+    QStringList names{QStringLiteral("icon")};
+    for (const auto& still : stills)
+        names << still.name;
+    for (const auto& animation : animations)
+        names << animation.name;
+    for (const QString& name : only)
+        if (!names.contains(name)) {
+            err << "no picture is called " << name << "\n";
+            return 2;
+        }
+
     int failures = 0;
-    if (only.isEmpty()) {
+    if (only.size() != 1) {
         // Each picture is drawn by a process of its own: Qt keeps caches from one drawing to
         // the next that shift a few pixels of a later one, and a picture redrawn alone must
         // come out as it does here.
-        QStringList names{QStringLiteral("icon")};
-        for (const auto& still : stills)
-            names << still.first;
-        for (const auto& animation : animations)
-            names << animation.first;
-        for (const QString& name : names)
+        for (const QString& name : only.isEmpty() ? names : only)
             if (QProcess::execute(QCoreApplication::applicationFilePath(), {args[1], name}) != 0)
                 ++failures;
         return failures == 0 ? 0 : 1;
@@ -144,17 +169,25 @@ int main(int argc, char** argv) {
             ++failures;
         }
     };
-    for (const int scale : {1, 2}) {
-        for (const auto& [name, draw] : stills)
-            if (wanted(name)) {
-                const QString path = pictures.filePath(ScaledName(name, scale));
-                check(WriteStill(draw(scale), path), path);
-            }
-        for (const auto& [name, draw] : animations)
-            if (wanted(name)) {
-                const QString path = pictures.filePath(ScaledName(name, scale));
-                check(WriteGif(draw(scale), path), path);
-            }
+    // The designed language first, in the order its files were always drawn in.
+    for (const Language& language : Languages()) {
+        const QDir folder(pictures.filePath(language.folder));
+        pictures.mkpath(language.folder.isEmpty() ? QStringLiteral(".") : language.folder);
+        const auto drawn = [&](const auto& picture) {
+            return wanted(picture.name) && (language.folder.isEmpty() || picture.carriesWords);
+        };
+        for (const int scale : {1, 2}) {
+            for (const auto& still : stills)
+                if (drawn(still)) {
+                    const QString path = folder.filePath(ScaledName(still.name, scale));
+                    check(WriteStill(still.draw(scale, language.words), path), path);
+                }
+            for (const auto& animation : animations)
+                if (drawn(animation)) {
+                    const QString path = folder.filePath(ScaledName(animation.name, scale));
+                    check(WriteGif(animation.draw(scale, language.words), path), path);
+                }
+        }
     }
     if (wanted(QStringLiteral("icon"))) {
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

@@ -10,7 +10,7 @@ namespace picgen {
 
 // The control shows only columns 0..472 and rows 8..72 of the header, so everything that
 // matters lies there; the rest stays white like the window.
-QImage Header(int scale) {
+QImage Header(int scale, const Words& words) {
     QImage image = Canvas(600, 150, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -40,14 +40,13 @@ QImage Header(int scale) {
     QLinearGradient blue(0, 12, 0, 42);
     blue.setColorAt(0, QColor(60, 120, 220));
     blue.setColorAt(1, QColor(15, 45, 140));
-    DrawShadowedText(p, QPointF(10, 40), QStringLiteral("Арифмора"), title, blue, QColor(0, 0, 40, 120), QPointF(3, 3),
-                     3);
+    DrawShadowedText(p, QPointF(10, 40), words.name, title, blue, QColor(0, 0, 40, 120), QPointF(3, 3), 3);
 
     // The invitation, one sentence over two lines.
     p.setFont(Font(QStringLiteral("Liberation Sans"), 13, false, true));
     p.setPen(QColor(50, 60, 90));
-    p.drawText(QPointF(14, 57), QStringLiteral("Приглашаем вас в удивительный мир чисел —"));
-    p.drawText(QPointF(14, 70), QStringLiteral("откройте вместе с нами его тайны и загадки!"));
+    p.drawText(QPointF(14, 57), words.invitation.value(0));
+    p.drawText(QPointF(14, 70), words.invitation.value(1));
     return image;
 }
 
@@ -121,7 +120,7 @@ QImage Cubes(int scale) {
     return image;
 }
 
-QImage Hint(int scale) {
+QImage Hint(int scale, const Words& words) {
     QImage image = Canvas(400, 50, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -137,10 +136,10 @@ QImage Hint(int scale) {
 
     p.setPen(grey);
     p.setFont(Font(QStringLiteral("Z003"), 23));
-    p.drawText(QPointF(74, 25), QStringLiteral("Нажмите на нужный пункт меню"));
+    p.drawText(QPointF(74, 25), words.hint);
     p.setFont(Font(QStringLiteral("Z003"), 16));
     p.setPen(QColor(140, 140, 140));
-    p.drawText(QPointF(110, 44), QStringLiteral("например, «Разделы программы» или «Помощь»"));
+    p.drawText(QPointF(110, 44), words.hintExample);
     return image;
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 namespace picgen {
 
@@ -60,17 +61,39 @@ void ArrowHead(QPainter& painter, QPointF from, QPointF tip, double length, doub
 // Linear interpolation between two colours, t in [0, 1].
 QColor Mix(QColor a, QColor b, double t);
 
+// The words some pictures carry. Such a picture is drawn once per language by the same code,
+// with that language's words; the others are the same in every language.
+struct Words {
+    QString name;           // the program's name, large, in the header
+    QStringList invitation; // the header's sentence under the name, one line each
+    QString hint;           // the hint beside the menu: press the item you need
+    QString hintExample;    // under it, smaller: two of the menu's buttons by their captions
+    QString answer;         // the answer marker beside the primes workshop's memo
+    QString museum;         // the name on the museum's frieze behind the π monument
+    QString napier;         // the name under the portrait on the e page
+    QString piValue;        // beside π over the number line: its value to two decimals
+};
+
+// A language of the pictures: the folder under pictures/ its files go to ("" for the
+// designed Russian ones, which the program shows unless a language of its own is chosen)
+// and its words.
+struct Language {
+    QString folder;
+    Words words;
+};
+QList<Language> Languages();
+
 // Main menu.
-QImage Header(int scale);
+QImage Header(int scale, const Words& words);
 QImage Cubes(int scale);
-QImage Hint(int scale);
+QImage Hint(int scale, const Words& words);
 QImage Symbol(int scale, QChar symbol, QColor top, QColor bottom, QPoint tile);
 // The application icon: pixel art at `size` pixels, and the same design as SVG text.
 QImage Icon(int size);
 QByteArray IconSvg();
 // Workshops.
 QImage Polyhedron(int scale);
-QImage Answer(int scale);
+QImage Answer(int scale, const Words& words);
 QImage Dice(int scale);
 QImage Magnifier(int scale);
 // Fractals and reference pages.
@@ -79,9 +102,9 @@ Frames WalkingPrimes(int scale);
 QImage Digits(int scale);
 QImage Mandelbrot(int scale);
 // Constants pages.
-Frames Wheel(int scale);
-QImage PiMonument(int scale);
-QImage Napier(int scale);
+Frames Wheel(int scale, const Words& words);
+QImage PiMonument(int scale, const Words& words);
+QImage Napier(int scale, const Words& words);
 QImage Formula(int scale);
 QImage Star(int scale);
 

@@ -78,7 +78,7 @@ double Engrave(int region, double t, double x, double y, double scale) {
 
 } // namespace
 
-QImage Napier(int scale) {
+QImage Napier(int scale, const Words& words) {
     const int w = 419, h = 519;
     const QRectF oval(30, 14, 359, 396);
     QPainterPath ovalPath;
@@ -478,7 +478,7 @@ QImage Napier(int scale) {
     p.drawEllipse(oval.adjusted(-6, -6, 6, 6));
     p.setPen(kInk);
     p.setFont(Font(QStringLiteral("Liberation Serif"), 46, true));
-    p.drawText(QRectF(0, 420, w, 52), Qt::AlignCenter, QStringLiteral("Джон Непер"));
+    p.drawText(QRectF(0, 420, w, 52), Qt::AlignCenter, words.napier);
     p.setFont(Font(QStringLiteral("Liberation Serif"), 32, true));
     p.drawText(QRectF(0, 472, w, 40), Qt::AlignCenter, QStringLiteral("1550 – 1617"));
     return image;

@@ -132,18 +132,18 @@ void Ink(QPainter& p, const QPainterPath& stroke, QColor colour) {
 // The answer marker beside the workshop's memo, written as a teacher marks a pupil's
 // exercise book: the words in blue ink and a red felt-tip arrow curving under them to point
 // left at the memo (whose edge covers the picture's first 8 columns).
-QImage Answer(int scale) {
+QImage Answer(int scale, const Words& words) {
     QImage image = Canvas(200, 100, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The words, in a flowing hand.
     const QFont hand = Font(QStringLiteral("Z003"), 28);
-    QPainterPath words;
-    words.addText(0, 0, hand, QStringLiteral("Ответ Системы"));
-    const QRectF box = words.boundingRect();
-    words.translate(194 - box.right(), 36);
-    Ink(p, words, QColor(28, 62, 160));
+    QPainterPath written;
+    written.addText(0, 0, hand, words.answer);
+    const QRectF box = written.boundingRect();
+    written.translate(194 - box.right(), 36);
+    Ink(p, written, QColor(28, 62, 160));
 
     // The arrow: a swelling stroke from under the words' end, curving down and then left, and
     // a head of two quick strokes at its tip.
