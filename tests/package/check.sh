@@ -24,11 +24,12 @@ depends=$(dpkg-deb -f "$deb" Depends | sed 's/ ([^)]*)//g; s/, /\n/g')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 fonts-liberation2 qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
-# Public libraries only, each from a lowest version on, so that the package installs on later
-# releases too; Qt's private ABI (qt6-base-abi) exists in exactly one version.
-from_version='^lib[^ ]+ \(>= [^)]+\)$'
+# Public libraries only (besides the font and Qt's catalogues), each of any version or from a
+# lowest version on, so that the package installs on later releases too; Qt's private ABI
+# (qt6-base-abi) exists in exactly one version.
+from_version='^lib[^ ]+( \(>= [^)]+\))?$'
 while read -r dependency; do
-    [[ $dependency == fonts-* || $dependency =~ $from_version ]] ||
+    [[ $dependency == fonts-* || $dependency == qt6-translations-l10n || $dependency =~ $from_version ]] ||
         fail "Depends holds $dependency, not a library from a lowest version on"
 done < <(dpkg-deb -f "$deb" Depends | sed 's/, /\n/g')
 
@@ -65,6 +66,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 desktop-file-validate "$root/usr/share/applications/ru.arifmora.arifmora.desktop" >"$E2E_TMP/desktop.log" 2>&1
 [ $? = 0 ] && [ ! -s "$E2E_TMP/desktop.log" ] || fail "desktop-file-validate: $(cat "$E2E_TMP/desktop.log")"
+# The menu names the program in both of its languages, and describes it in both.
+entry="$root/usr/share/applications/ru.arifmora.arifmora.desktop"
+for key in 'Name=Arifmora' 'Name\[ru\]=Арифмора' 'Comment=' 'Comment\[ru\]=' 'Keywords=' 'Keywords\[ru\]='; do
+    grep -q "^$key" "$entry" || fail "the desktop entry lacks ${key//\\/}"
+done
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/ru.arifmora.arifmora.metainfo.xml" \
     >"$E2E_TMP/appstream.log" 2>&1 || fail "appstreamcli validate: $(cat "$E2E_TMP/appstream.log")"
 # The metadata together with the desktop entry and the icons it names.
