@@ -412,13 +412,22 @@ designed_size() {
     echo "$(scaled "${size%x*}")x$(scaled "${size#*x}")"
 }
 
-# Opens a section window through the main menu and prints its id once it has the keyboard
-# focus. The two primes windows share a caption; their sizes tell them apart.
-open_section() {
-    local point id
+# The main menu's "Выход из программы" button, a client point "X Y" of the main window.
+EXIT_BUTTON="125 178"
+
+# Presses the main-menu buttons that open a section (MENU_PATH), in turn.
+press_menu_path() {
+    local point
     for point in ${MENU_PATH[$1]}; do
         click_at "$MAIN" "${point%,*}" "${point#*,}"
     done
+}
+
+# Opens a section window through the main menu and prints its id once it has the keyboard
+# focus. The two primes windows share a caption; their sizes tell them apart.
+open_section() {
+    local id
+    press_menu_path "$1"
     wait_until 30 section_open "$1" || fail "the $1 window did not open from the main menu"
     id=$(section_shown "$1")
     wait_focus "$id"

@@ -10,10 +10,7 @@ start_app "$1"
 read_display() { read_text "$CALC" 680 12; }
 
 open_calculator() {
-    click_at "$MAIN" 125 116
-    click_at "$MAIN" 329 274
-    CALC=$(wait_window '^Калькулятор$') || fail "the lesson window did not open"
-    wait_focus "$CALC"
+    CALC=$(open_section lesson)
 }
 
 open_calculator

@@ -43,7 +43,7 @@ photograph() {
     w=$(open_section lesson)
     photo "$w" "$dir/lesson.png"
     close_section lesson "$w"
-    click_at "$MAIN" 125 178 # Выход из программы
+    click_at "$MAIN" $EXIT_BUTTON
     expect_exit '"Выход из программы" was pressed'
 }
 

@@ -10,12 +10,8 @@ start_xvfb
 start_app "$1"
 "$(e2e_tool e2e_reference)" "$E2E_TMP/expected.png" 500 500 17 || fail "no expected picture"
 
-click_at "$MAIN" 125 116
-click_at "$MAIN" 329 210
-click_at "$MAIN" 528 116
-FR=$(wait_window 'Фракталы$') || fail "fractal window did not appear"
+FR=$(open_section fractal)
 [ "$(window_size "$FR")" = 985x603 ] || fail "fractal window is $(window_size "$FR")"
-wait_focus "$FR"
 
 # Pixels of the drawing surface that differ from a picture (the window must be uncovered).
 surface_differs_from() {
@@ -55,6 +51,6 @@ click_at "$FR" 190 484; xdotool key Home
 click_at "$FR" 332 420
 surface_painted() { [ "$(surface_differs_from "$E2E_TMP/white.png")" -gt 0 ]; }
 wait_until 20 surface_painted || fail "the slow dragon did not start"
-click_at "$MAIN" 125 178
+click_at "$MAIN" $EXIT_BUTTON
 expect_exit '"Выход из программы" was pressed during a drawing' 20
 echo PASS

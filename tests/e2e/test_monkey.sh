@@ -146,24 +146,14 @@ window_of() {
     return 1
 }
 
-# Main menu paths (a panel button, then a section button in it) and what they open.
-declare -A MENU=(
-    [fibonacci]="125 116 328 146" [pi]="125 116 328 179 568 116" [e]="125 116 328 179 568 148"
-    [gold]="125 116 328 179 568 179" [fractal]="125 116 329 210 528 116"
-    [fractal_theory]="125 116 329 210 528 146" [analysis]="125 116 328 241" [lesson]="125 116 329 274"
-    [primes_theory]="125 116 328 116 527 116 722 117" [primes]="125 116 328 116 527 116 722 146"
-    [figured]="125 116 328 116 527 148" [composite]="125 116 328 116 527 179")
+# The window kinds the main menu opens (lib.sh: MENU_PATH).
 KINDS=(fibonacci pi e gold fractal fractal_theory analysis lesson primes_theory primes figured composite)
 
 # Opens a window kind through the main menu and waits for it; W is its id.
 open_window() {
-    local -a path=(${MENU[$1]})
-    local i id
     close_popups
     did "open $1 from the main menu"
-    for ((i = 0; i < ${#path[@]}; i += 2)); do
-        click_at "$MAIN" "${path[i]}" "${path[i + 1]}"
-    done
+    press_menu_path "$1"
     wait_until 10 window_of "$1" || storm_fail "$1 did not open from the main menu"
 }
 
@@ -732,7 +722,7 @@ for ((step = 1; step <= STEPS; step++)); do
             close_popups
             did "Выход из программы"
             MAY_EXIT=1
-            click_at "$MAIN" 125 178
+            click_at "$MAIN" $EXIT_BUTTON
             expect_exit '"Выход из программы" was pressed (seed '"$SEED, step $step)"
             restart
             ;;
@@ -748,7 +738,7 @@ done
 did "Выход из программы at the end"
 answer_boxes
 close_popups
-click_at "$MAIN" 125 178
+click_at "$MAIN" $EXIT_BUTTON
 expect_exit '"Выход из программы" was pressed at the end (seed '"$SEED)"
 check_output
 echo "PASS (seed $SEED, $STEPS steps, $STARTS starts, $DRAWINGS OK presses, $PASTES pastes," \

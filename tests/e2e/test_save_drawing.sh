@@ -9,10 +9,7 @@ mkdir -p "$HOME"
 start_app "$1"
 command -v import >/dev/null || fail "ImageMagick is needed for screenshots"
 
-click_at "$MAIN" 125 116
-click_at "$MAIN" 329 210
-click_at "$MAIN" 528 116
-FR=$(wait_window 'Фракталы$') || fail "fractal window did not appear"
+FR=$(open_section fractal)
 
 # The drawing surface as shown on the screen.
 surface() {

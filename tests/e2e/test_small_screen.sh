@@ -58,6 +58,6 @@ wait_until 10 section_gone "$fractal" || fail "a click where the scrolled page s
 expect_running "the fractal window was closed"
 echo "the fractal window scrolls, and its \"Выход\" is reached"
 
-click_at "$MAIN" 125 178 # Выход из программы
+click_at "$MAIN" $EXIT_BUTTON
 expect_exit '"Выход из программы" was pressed'
 echo PASS

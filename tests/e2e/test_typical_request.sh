@@ -13,10 +13,7 @@ fi
 start_xvfb
 start_app "$1"
 
-click_at "$MAIN" 125 116 # Разделы программы
-click_at "$MAIN" 328 116 # Виды чисел
-click_at "$MAIN" 527 116 # Простые
-click_at "$MAIN" 722 146 # Практикум
+press_menu_path primes # Разделы программы, Виды чисел, Простые, Практикум
 PRIMES=$(wait_window "$PRIMES_CAPTION") || fail "the primes workshop did not open"
 [ "$(window_size "$PRIMES")" = 624x361 ] || fail "workshop size $(window_size "$PRIMES")"
 wait_focus "$PRIMES"
