@@ -61,9 +61,12 @@ raise_window() {
     y=$(((t + ct) / 2))
     for ((x = cl + 30; x < cr - 80; x += 10)); do
         covered "$x" "$y" "${above[@]}" && continue
-        xdotool mousemove $((OUT_X + x)) $((OUT_Y + y)) click 1
-        wait_until 10 on_top "$target" || fail "a click on its caption bar did not bring '$1' to the front"
-        return 0
+        # A pupil whose click was lost clicks again.
+        for _ in 1 2 3; do
+            point_and_click $((OUT_X + x)) $((OUT_Y + y))
+            wait_until 5 on_top "$target" && return 0
+        done
+        fail "three clicks on its caption bar did not bring '$1' to the front"
     done
     fail "every part of the caption bar of '$1' is covered: $(windows)"
 }
@@ -84,13 +87,20 @@ on_top() { [ "$(windows | head -n1 | cut -d' ' -f1-8)" = "$1" ]; }
 click_client() {
     raise_window "$1" "$2"
     local w=($(window_line "$1" "$2"))
-    xdotool mousemove $((OUT_X + w[4] + $3)) $((OUT_Y + w[5] + $4)) click 1
+    point_and_click $((OUT_X + w[4] + $3)) $((OUT_Y + w[5] + $4))
 }
 click_caption_button() {
     raise_window "$1" "$2"
     local w=($(window_line "$1" "$2")) from_right
     case $3 in close) from_right=17 ;; maximise) from_right=40 ;; minimise) from_right=63 ;; esac
-    xdotool mousemove $((OUT_X + w[6] - from_right)) $((OUT_Y + (w[1] + w[5]) / 2)) click 1
+    point_and_click $((OUT_X + w[6] - from_right)) $((OUT_Y + (w[1] + w[5]) / 2))
+}
+# The pointer is moved first and given a moment: Weston may take a click that comes with the
+# motion for one at the pointer's old place.
+point_and_click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click 1
 }
 
 MAIN_RE="^$MAIN_TITLE\$"
