@@ -783,10 +783,6 @@ Try &apos;arifmora --help&apos; for more information.
         <translation>Fractal</translation>
     </message>
     <message>
-        <source>Разноцветный абстрактный фрактал в синих и оранжевых тонах на белом фоне.</source>
-        <translation>A multicolored abstract fractal in shades of blue and orange on a white background.</translation>
-    </message>
-    <message>
         <source>:/pictures/fractal.jpg</source>
         <translation>:/pictures/fractal.jpg</translation>
     </message>
@@ -957,6 +953,10 @@ Try &apos;arifmora --help&apos; for more information.
         <source>Кривая дракона: координата 1 — %1, координата 2 — %2, детализация %3</source>
         <extracomment>What a screen reader says of the drawing surface: %1 and %2 are the typed coordinates, %3 the detail.</extracomment>
         <translation>Dragon curve: coordinate 1 is %1, coordinate 2 is %2, detail %3</translation>
+    </message>
+    <message>
+        <source>Абстрактный фрактал в синих и оранжевых тонах на белом фоне.</source>
+        <translation>An abstract fractal in shades of blue and orange on a white background.</translation>
     </message>
 </context>
 <context>
