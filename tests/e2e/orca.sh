@@ -14,6 +14,25 @@ ORCA_LOG=""
 ORCA_HEARD=0 # utterances already taken into account by the waits
 
 # Starts everything; returns once Orca has started and speaks.
+# Plays the whole session (this script with its arguments) in a child, and once more from the
+# start when, and only when, the speech server crashed during it: speech-dispatcher now and
+# then dies of a segmentation fault under load, and Orca, though it reconnects to the server
+# started again, loses what it was saying at that moment. Returns in the child.
+play_again_if_speech_crashed() {
+    [ -n "${ORCA_SPEECH_CRASHES:-}" ] && return 0
+    export ORCA_SPEECH_CRASHES=$E2E_TMP/speech-crashes
+    local status
+    for _ in 1 2; do
+        : >"$ORCA_SPEECH_CRASHES"
+        bash "$0" "$@"
+        status=$?
+        [ "$status" = 0 ] && exit 0
+        [ -s "$ORCA_SPEECH_CRASHES" ] || exit "$status"
+        echo "speech-dispatcher crashed during the session ($(paste -sd, "$ORCA_SPEECH_CRASHES"))"
+    done
+    exit "$status"
+}
+
 start_orca() {
     # ARIFMORA_ORCA_KEEP=DIR keeps the whole set-up there, Orca's log with it, for reading later.
     ORCA_DIR=${ARIFMORA_ORCA_KEEP:-$E2E_TMP/orca}
@@ -46,9 +65,28 @@ start_orca() {
     local socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
     mkdir -p "$(dirname "$socket")"
     export SPEECHD_ADDRESS=unix_socket:$socket
-    speech-dispatcher --run-single --timeout 0 --config-dir "$ORCA_DIR/speechd" \
-        --communication-method unix_socket --socket-path "$socket" --log-dir "$ORCA_DIR/speechd-log" \
-        >"$ORCA_DIR/speechd.out" 2>&1 &
+    # speech-dispatcher now and then dies of a segmentation fault under load; Orca reconnects
+    # to a server that is there again, so it is started again at once. The loop is a process
+    # of its own, so that the test's cleanup finds it by its environment; ended, it ends its
+    # server.
+    # shellcheck disable=SC2016 # expanded by the loop's shell
+    bash -c '
+        dir=$1 socket=$2 server= status=
+        trap '\''kill "$server" 2>/dev/null; exit 0'\'' TERM
+        while :; do
+            speech-dispatcher --run-single --timeout 0 --config-dir "$dir/speechd" \
+                --communication-method unix_socket --socket-path "$socket" --log-dir "$dir/speechd-log" \
+                >>"$dir/speechd.out" 2>&1 &
+            server=$!
+            wait "$server"
+            status=$?
+            echo "speech-dispatcher ended with status $status; started again" >>"$dir/speechd.out"
+            # A crash, not the end that the test'\''s cleanup gives it (TERM, 143).
+            [ -n "${ORCA_SPEECH_CRASHES:-}" ] && [ "$status" -gt 128 ] && [ "$status" != 143 ] &&
+                echo "status $status" >>"$ORCA_SPEECH_CRASHES"
+            rm -f "$socket" # ours alone (a private runtime folder), left by the server that died
+            sleep 0.2
+        done' speechd_loop "$ORCA_DIR" "$socket" </dev/null >/dev/null 2>&1 &
     wait_until 10 test -S "$socket" || fail "speech-dispatcher did not start: $(cat "$ORCA_DIR/speechd.out")"
 
     # Orca buffers its debug file; opened line-buffered, every utterance is there at once. It

@@ -15,6 +15,7 @@ app=$1
 here=$(dirname "$0")
 source "$here/lib.sh"
 source "$here/orca.sh"
+play_again_if_speech_crashed "$@"
 
 start_xvfb
 start_orca

@@ -8,6 +8,7 @@ app=$1
 here=$(dirname "$0")
 source "$here/lib.sh"
 source "$here/orca.sh"
+play_again_if_speech_crashed "$@"
 [ "$(interface_language)" = en ] || fail "run this test on an English desktop (LANGUAGE=en)"
 
 start_xvfb
