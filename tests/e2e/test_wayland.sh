@@ -21,6 +21,12 @@ export WAYLAND_DISPLAY=arifmora-e2e
 output_window() { xwininfo -root -children 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}' | grep .; }
 wait_until 30 output_window >/dev/null || fail "weston shows no output window"
 read -r OUT_X OUT_Y < <(window_origin "$(output_window)")
+# The pointer enters the output from outside, so that Weston knows where it is: a pointer that
+# was there before the output appeared is at Weston's top left for it, and the first click
+# would land on the panel's terminal launcher.
+xdotool mousemove $((OUT_X + 1200 + 10)) $((OUT_Y + 950 + 10))
+sleep 0.2
+xdotool mousemove $((OUT_X + 600)) $((OUT_Y + 900))
 
 # One line per window Weston shows: "LEFT TOP RIGHT BOTTOM CONTENT_LEFT CONTENT_TOP CONTENT_RIGHT
 # CONTENT_BOTTOM CAPTION", in Weston's coordinates; the content is the window's client area,
@@ -48,7 +54,8 @@ gone() { ! shown "$@"; }
 wait_shown() { wait_until 30 shown "$1" "${2:-}" || fail "$3 did not appear: $(windows)"; }
 
 # Brings a window to the front with a click on a part of its caption bar that no other window
-# covers, as a pupil would, and waits until Weston shows it on top.
+# covers, as a pupil would, and waits until Weston shows it on top; not needed when no other
+# window covers the point X Y (on the output) that is to be clicked next.
 raise_window() {
     local target above=() x y l t r b cl ct cr cb caption
     target=$(window_line "$1" "$2") || fail "no window '$1' $2 to bring to the front: $(windows)"
@@ -57,16 +64,14 @@ raise_window() {
         above+=("$l $t $r $b")
     done < <(windows)
     [ ${#above[@]} = 0 ] && return 0
+    [ $# -ge 4 ] && ! covered "$3" "$4" "${above[@]}" && return 0
     read -r l t r b cl ct cr cb <<<"$target"
     y=$(((t + ct) / 2))
     for ((x = cl + 30; x < cr - 80; x += 10)); do
         covered "$x" "$y" "${above[@]}" && continue
-        # A pupil whose click was lost clicks again.
-        for _ in 1 2 3; do
-            point_and_click $((OUT_X + x)) $((OUT_Y + y))
-            wait_until 5 on_top "$target" && return 0
-        done
-        fail "three clicks on its caption bar did not bring '$1' to the front"
+        point_and_click $((OUT_X + x)) $((OUT_Y + y))
+        wait_until 10 on_top "$target" || fail "a click on its caption bar did not bring '$1' to the front"
+        return 0
     done
     fail "every part of the caption bar of '$1' is covered: $(windows)"
 }
@@ -85,14 +90,16 @@ on_top() { [ "$(windows | head -n1 | cut -d' ' -f1-8)" = "$1" ]; }
 # (Qt's decoration: 18 pixels wide, 5 apart, 8 from the right end of the client area, centred in
 # the caption bar).
 click_client() {
-    raise_window "$1" "$2"
     local w=($(window_line "$1" "$2"))
+    raise_window "$1" "$2" $((w[4] + $3)) $((w[5] + $4))
+    w=($(window_line "$1" "$2"))
     point_and_click $((OUT_X + w[4] + $3)) $((OUT_Y + w[5] + $4))
 }
 click_caption_button() {
-    raise_window "$1" "$2"
     local w=($(window_line "$1" "$2")) from_right
     case $3 in close) from_right=17 ;; maximise) from_right=40 ;; minimise) from_right=63 ;; esac
+    raise_window "$1" "$2" $((w[6] - from_right)) $(((w[1] + w[5]) / 2))
+    w=($(window_line "$1" "$2"))
     point_and_click $((OUT_X + w[6] - from_right)) $((OUT_Y + (w[1] + w[5]) / 2))
 }
 # The pointer is moved first and given a moment: Weston may take a click that comes with the
