@@ -92,14 +92,12 @@ on_top() { [ "$(windows | head -n1 | cut -d' ' -f1-8)" = "$1" ]; }
 click_client() {
     local w=($(window_line "$1" "$2"))
     raise_window "$1" "$2" $((w[4] + $3)) $((w[5] + $4))
-    w=($(window_line "$1" "$2"))
     point_and_click $((OUT_X + w[4] + $3)) $((OUT_Y + w[5] + $4))
 }
 click_caption_button() {
     local w=($(window_line "$1" "$2")) from_right
     case $3 in close) from_right=17 ;; maximise) from_right=40 ;; minimise) from_right=63 ;; esac
     raise_window "$1" "$2" $((w[6] - from_right)) $(((w[1] + w[5]) / 2))
-    w=($(window_line "$1" "$2"))
     point_and_click $((OUT_X + w[6] - from_right)) $((OUT_Y + (w[1] + w[5]) / 2))
 }
 # The pointer is moved first and given a moment: Weston may take a click that comes with the
